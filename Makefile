@@ -1,0 +1,64 @@
+# A thin layer over CMake. `make run` and `make test` install what is missing
+# (Debian 12, as root or through sudo), build and then run or test.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+APP        := $(BUILD)/bin/Orva RV480DL Driftway Switching Utility
+
+# Everything the build, the utility and the tests need from Debian.
+PACKAGES := build-essential cmake pkg-config git \
+	qtbase5-dev qtdeclarative5-dev qttools5-dev qttools5-dev-tools \
+	qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls \
+	qml-module-qtquick-dialogs qml-module-qtquick-layouts qml-module-qttest \
+	qml-module-qtquick-privatewidgets qml-module-qt-labs-folderlistmodel qml-module-qt-labs-settings \
+	libhidapi-dev libssl-dev openssl umockdev libumockdev-dev \
+	clang libclang-rt-dev python3 \
+	xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri \
+	fonts-liberation fonts-noto-cjk librsvg2-bin desktop-file-utils appstream
+
+.PHONY: all deps configure build run test test-asan lupdate install clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+		echo "Installing Debian packages:" $$missing; \
+		$(SUDO) apt-get update -qq && \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) -DORVA_WERROR=ON
+
+build: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+# Starts the utility; with no switch attached, under the virtual switch.
+run: build
+	tools/run-utility.sh "$(APP)"
+
+# Every test, GUI tests included (each starts its own Xvfb), then the unit
+# tests again in an address + undefined-behaviour sanitizer build.
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	$(MAKE) --no-print-directory test-asan
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DORVA_WERROR=ON -DORVA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
+	ctest --test-dir $(ASAN_BUILD) -L unit --output-on-failure -j$(JOBS)
+
+# Refreshes lang/*.ts from the sources (on demand only).
+lupdate: configure
+	cmake --build $(BUILD) --target lupdate
+
+install: build
+	cmake --install $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

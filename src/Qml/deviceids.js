@@ -1,0 +1,7 @@
+// USB IDs of the switch. This file is the one definition of them: the build
+// reads it for the C++ code, the virtual switch and the udev rule.
+// 0x1209:0x0001 lies in the test range of the open-hardware USB ID registry.
+.pragma library
+
+var vid = 0x1209;
+var pid = 0x0001;

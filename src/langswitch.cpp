@@ -1,0 +1,39 @@
+#include "langswitch.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+QTranslator *LangSwitch::s_translator = nullptr;
+
+namespace {
+const char *const kCatalogues[] = {
+    "en.qm", "cn_t.qm", "cn.qm", "jp.qm", "de.qm", "py.qm", "ko.qm", "fr.qm", "es.qm", "po.qm",
+};
+const int kCatalogueCount = int(sizeof kCatalogues / sizeof kCatalogues[0]);
+} // namespace
+
+LangSwitch::LangSwitch(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString LangSwitch::catalogueName(int index)
+{
+    if (index < 0 || index >= kCatalogueCount)
+        index = 0;
+    return QString::fromLatin1(kCatalogues[index]);
+}
+
+void LangSwitch::changeLang(int index)
+{
+    if (s_translator) {
+        QCoreApplication::removeTranslator(s_translator);
+        delete s_translator;
+        s_translator = nullptr;
+    }
+    s_translator = new QTranslator;
+
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/lang/") + catalogueName(index);
+    if (s_translator->load(path))
+        QCoreApplication::installTranslator(s_translator);
+}

@@ -1,0 +1,136 @@
+// Start-up of the utility: one instance, the frameless main view, the
+// native objects the screens reach by name, the stored language, the first
+// screen by the size of the primary screen, and the firmware gate.
+
+#include "copyright.h"
+#include "fileencrypt.h"
+#include "fileio.h"
+#include "langswitch.h"
+#include "qsingleapplication.h"
+#include "regedit.h"
+#include "rv480data.h"
+
+#include <QMessageBox>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <QtQml>
+
+namespace {
+
+int showRefusal(const QString &text, const QString &styleSheet)
+{
+    QMessageBox box;
+    box.setText(text);
+    box.setStyleSheet(styleSheet);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return 0;
+}
+
+// The transparent frameless view wants an OpenGL surface with alpha. Where
+// none can be had (no GL driver, remote X without GLX) the scene graph's
+// software renderer draws the same screens instead of the start failing.
+void chooseRenderer(const QSurfaceFormat &format)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        return;
+    QOpenGLContext context;
+    context.setFormat(format);
+    bool usable = context.create();
+    if (usable) {
+        QOffscreenSurface surface;
+        surface.setFormat(context.format());
+        surface.create();
+        usable = surface.isValid() && context.makeCurrent(&surface);
+        if (usable)
+            context.doneCurrent();
+    }
+    if (!usable) {
+        qDebug() << "no OpenGL surface with alpha; using the software renderer";
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    }
+}
+
+int intProperty(const QObject *object, const char *name)
+{
+    if (!object)
+        return 0;
+    return object->property(name).toInt();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qSetMessagePattern(QStringLiteral("%{if-warning}W %{endif}%{if-critical}C %{endif}"
+                                      "%{file}:%{line} %{function}: %{message}"));
+
+    QSingleApplication app(argc, argv);
+    if (app.isRunning()) {
+        return showRefusal(QStringLiteral("The AP is running"),
+                           QStringLiteral("QLabel{height: 100px; min-height: 100px;width : 200px; min-width: 200px;}"));
+    }
+
+    RV480Data::registerMetaTypes();
+    qmlRegisterType<RV480Data>("Qt.Quick.RV480Data", 1, 0, "RV480Data");
+    qmlRegisterType<LangSwitch>("Qt.Quick.LangSwitch", 1, 0, "LangSwitch");
+
+    QSurfaceFormat format;
+    format.setAlphaBufferSize(8);
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    chooseRenderer(format);
+
+    QQuickView view;
+    view.setFormat(format);
+    view.setClearBeforeRendering(true);
+    view.setColor(QColor(Qt::transparent));
+    view.setFlags(Qt::Window | Qt::FramelessWindowHint);
+
+    regedit settings;
+    fileEncrypt protection;
+    fileIo io;
+    comCopyright company;
+
+    QQmlContext *context = view.rootContext();
+    context->setContextProperty(QStringLiteral("minimized"), &view);
+    context->setContextProperty(QStringLiteral("regedit"), &settings);
+    context->setContextProperty(QStringLiteral("encrypt"), &protection);
+    context->setContextProperty(QStringLiteral("io"), &io);
+    context->setContextProperty(QStringLiteral("com"), &company);
+    context->setContextProperty(QStringLiteral("mainwindow"), &view);
+    context->setContextProperty(QStringLiteral("appDirPath"), QCoreApplication::applicationDirPath());
+
+    bool numeric = false;
+    int language = settings.readRegedit(QStringLiteral("language")).toInt(&numeric, 10);
+    if (!numeric)
+        language = 0;
+    LangSwitch startLanguage;
+    startLanguage.changeLang(language);
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const bool smallScreen = screen.width() < 1440 || screen.height() < 900;
+    const QUrl first(smallScreen ? QStringLiteral("qrc:/Qml/foreword.qml") : QStringLiteral("qrc:/Qml/main.qml"));
+    qDebug().noquote() << "screen" << screen.width() << "x" << screen.height() << "- loading" << first.toString();
+    view.setSource(first);
+    if (view.status() == QQuickView::Error) {
+        for (const QQmlError &error : view.errors())
+            qWarning().noquote() << error.toString();
+    }
+    view.show();
+
+    const QObject *root = view.rootObject();
+    const int fwVersion = intProperty(root, "fw_version");
+    const int apVersion = intProperty(root, "ap_version");
+    if (fwVersion != 0 && fwVersion > apVersion) {
+        return showRefusal(QStringLiteral("The fw version is newer than AP, \nPlease download the newest AP."),
+                           QStringLiteral("QLabel{height: 80px; min-height: 80px;width : 250px; min-width: 250px;}"));
+    }
+
+    return app.exec();
+}

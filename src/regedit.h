@@ -1,0 +1,27 @@
+#ifndef REGEDIT_H
+#define REGEDIT_H
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// Per-user settings store of the screens ("language", "file-recent").
+// Every call opens the store, does one read or write and releases it, so a
+// write is visible at once to the next read, from any regedit object.
+//
+// Windows: HKEY_CURRENT_USER\Software\ORVA\RV480DL Driftway Switching Utility.
+// Elsewhere: the per-user file QSettings keeps for organisation "ORVA" and
+// application "RV480DL Driftway Switching Utility" (on Linux under
+// $XDG_CONFIG_HOME, by default ~/.config/ORVA/).
+class regedit : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit regedit(QObject *parent = nullptr);
+
+    Q_INVOKABLE void setRegedit(const QString &key, const QVariant &value);
+    Q_INVOKABLE QString readRegedit(const QString &key, const QVariant &defaultValue = QVariant());
+};
+
+#endif // REGEDIT_H

@@ -1,0 +1,22 @@
+#!/bin/sh
+# Runs a command on a private Xvfb server of the given screen size.
+#   tests/xvfb.sh 1440x900 -- command args...
+# The server picks a free display itself (-displayfd), so tests may run in
+# parallel; it is stopped when the command ends.
+set -eu
+size=$1; shift
+[ "$1" = "--" ] && shift
+command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed" >&2; exit 77; }
+
+fifo=$(mktemp -u "${TMPDIR:-/tmp}/xvfb-fd.XXXXXX")
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset +extension GLX 3>"$fifo" 2>/dev/null &
+xvfb=$!
+display=$(head -n 1 "$fifo")
+rm -f "$fifo"
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true' EXIT INT TERM
+[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+
+set +e
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@"
+exit $?
