@@ -1,0 +1,60 @@
+#ifndef HIDCOMMAND_H
+#define HIDCOMMAND_H
+
+// The lowest layer of the device link: the one open handle to the switch's
+// HID interface and whole feature reports moved across it with hidapi.
+// Every call blocks until hidapi returns; there is no queue, retry or timeout
+// here. Messages go to the debug stream; nothing is shown to the user.
+
+#include <cstdint>
+
+struct hid_device_;
+typedef struct hid_device_ hid_device;
+
+class HidCommand
+{
+public:
+    HidCommand();
+    ~HidCommand();
+
+    HidCommand(const HidCommand &) = delete;
+    HidCommand &operator=(const HidCommand &) = delete;
+
+    // Initialises hidapi and opens the first attached device with these IDs
+    // (no serial-number filter). A handle already open is released first.
+    // Returns true when a device was opened. When hidapi cannot initialise,
+    // returns false without a message; when no device opens, writes
+    // "unable to open device", shuts hidapi down and returns false. Either
+    // way the handle is null afterwards.
+    bool opendevice(uint16_t vendorId, uint16_t productId);
+
+    // Writes one feature report.
+    // data[0] is the report ID; length counts that byte. The bytes are
+    // passed to hid_send_feature_report unchanged and hex-logged first.
+    // Returns true when hidapi accepted the report (a result of 0 included).
+    // No open device: "please open device first !", false, hidapi not called.
+    // hidapi error: "Unable to send a feature report.", false; the handle is
+    // kept, so the next call tries the same device again.
+    bool sendRequest(const unsigned char *data, int length);
+
+    // Reads one feature report into data[0..length).
+    // The caller puts the wanted report ID into data[0]; hidapi overwrites
+    // the array with the report read, report ID first. Returns true when
+    // hidapi delivered a report (a result of 0 included); the report is
+    // hex-logged. When received is not null it gets the byte count hidapi
+    // reported (report ID included), so the caller can tell a short report
+    // from a full one. No open device: "please open device first !", false.
+    // hidapi error: "Unable to get a feature report.", false, handle kept.
+    bool getReply(unsigned char *data, int length, int *received = nullptr);
+
+    // Writes "\nclosedev() called"; if a handle is open, closes it and shuts
+    // hidapi down. Always returns true.
+    bool closedevice();
+
+    bool isOpen() const { return m_handle != nullptr; }
+
+private:
+    hid_device *m_handle;
+};
+
+#endif // HIDCOMMAND_H

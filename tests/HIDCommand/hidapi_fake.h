@@ -1,0 +1,59 @@
+#ifndef HIDAPI_FAKE_H
+#define HIDAPI_FAKE_H
+
+// A recording fake of the six hidapi functions the device link uses. Unit
+// tests link it in place of the real library; it records every call and
+// every report, and answers like a switch that accepts everything unless a
+// test scripts otherwise.
+
+#include <cstdint>
+#include <vector>
+
+namespace hidfake {
+
+using Bytes = std::vector<unsigned char>;
+
+struct Call
+{
+    enum Kind { Init, Open, SendFeature, GetFeature, Close, Exit };
+    Kind kind;
+    const void *handle;   // Open: the handle returned; others: the handle passed
+    Bytes bytes;          // SendFeature: report written; GetFeature: buffer on entry
+    int result;
+};
+
+// Back to an attached, accepting switch with version bytes 1 0 6 1 1 and an
+// empty record of calls.
+void reset();
+
+// hid_init returns this (0 by default).
+void setInitResult(int result);
+// Whether hid_open finds a device (true by default).
+void setDeviceAttached(bool attached);
+// Reply bytes 2..6 of the version reply.
+void setVersionBytes(const Bytes &bytes);
+// The byte count hid_get_feature_report reports (8 by default; -1 = the
+// buffer length the caller passed).
+void setReplyLength(int length);
+// The k-th hid_send_feature_report (1-based, counted since reset) fails.
+void failWrite(int k);
+// The k-th hid_get_feature_report fails.
+void failRead(int k);
+// The k-th hid_send_feature_report returns this instead of its length.
+void setWriteResult(int k, int result);
+// The reply to the k-th record report (0x43 or 0x44, 1-based) carries status 1.
+void refuseRecord(int k);
+// The reply to the k-th report written (any kind) carries status 1.
+void refuseReport(int k);
+
+// What happened since reset.
+const std::vector<Call> &calls();
+std::vector<Bytes> writtenReports();
+int count(Call::Kind kind);
+uint16_t lastVendorId();
+uint16_t lastProductId();
+bool lastSerialWasNull();
+
+} // namespace hidfake
+
+#endif // HIDAPI_FAKE_H

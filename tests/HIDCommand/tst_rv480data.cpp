@@ -1,0 +1,319 @@
+// The device bridge against the recording fake of hidapi.
+
+#include "hidapi_fake.h"
+#include "messagelog.h"
+#include "rv480data.h"
+#include "testbytes.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+using hidfake::Call;
+
+namespace {
+
+QVariantMap portInfo(int serial, int port, int x, int y, int width, int height)
+{
+    return QVariantMap{{"serialNum", serial}, {"portNum", port}, {"x", x}, {"y", y},
+                       {"w_l", width & 0xFF}, {"w_h", width >> 8},
+                       {"h_l", height & 0xFF}, {"h_h", height >> 8}};
+}
+
+const QVariantMap mouse4{{"mouse_info", 4}, {"acceleration", 0}, {"speed", 5}, {"position", 4}};
+
+} // namespace
+
+class TestRV480Data : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RV480Data::registerMetaTypes(); }
+    void init() { hidfake::reset(); }
+
+    void slotsAndProperty();
+    void versionAfterOpen();
+    void versionAfterFailedOpen();
+    void singleSlotsSendLowBytes();
+    void sendAllCommand_data();
+    void sendAllCommand();
+    void sendAllCommandLogs();
+    void sendAllCommandFromScript();
+    void closeWithNothingOpen();
+    void heartBeatTimersBelongToBridge();
+    void destructorClosesDevice();
+};
+
+void TestRV480Data::slotsAndProperty()
+{
+    // The screens call these by name; the order is the declaration order.
+    const QStringList expected{
+        "open(ushort,ushort)",
+        "getFWAPProtocolVersion()",
+        "sendListAmountOpen(int)",
+        "sendOneListOfPortNum(int,int,int,int,int,int,int,int)",
+        "sendOneListOfMouseData(int,int,int,int)",
+        "sendListAmountClose()",
+        "beginHeartBeat()",
+        "heartBeat()",
+        "close()",
+        "sendAllCommand(int,QList<QVariantMap>,QVariantMap)",
+    };
+    const QMetaObject &mo = RV480Data::staticMetaObject;
+    QStringList own;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+        const QMetaMethod m = mo.method(i);
+        QCOMPARE(m.methodType(), QMetaMethod::Slot);
+        QCOMPARE(m.access(), QMetaMethod::Public);
+        own << QString::fromLatin1(m.methodSignature());
+    }
+    QCOMPARE(own, expected);
+
+    const QMetaProperty version = mo.property(mo.indexOfProperty("version"));
+    QVERIFY(version.isReadable());
+    QVERIFY(!version.isWritable());
+    QVERIFY(!version.hasNotifySignal());
+
+    // The list type can travel through a QVariant as a sequence.
+    const int listType = qMetaTypeId<QList<QVariantMap>>();
+    QVERIFY(QMetaType::hasRegisteredConverterFunction(
+        listType, qMetaTypeId<QtMetaTypePrivate::QSequentialIterableImpl>()));
+}
+
+void TestRV480Data::versionAfterOpen()
+{
+    RV480Data bridge;
+    QVERIFY(bridge.version().isEmpty());
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    QVERIFY(bridge.version().isEmpty());
+    QVERIFY(bridge.getFWAPProtocolVersion());
+    QCOMPARE(bridge.version(), QString("10611"));
+    QCOMPARE(bridge.property("version").toString(), QString("10611"));
+    QCOMPARE(hidfake::lastVendorId(), uint16_t(0x1209));
+
+    // A new open empties the command set's text; the property keeps its copy
+    // until the next query.
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    QCOMPARE(bridge.version(), QString("10611"));
+    QVERIFY(bridge.getFWAPProtocolVersion());
+    QCOMPARE(bridge.version(), QString("10611"));
+}
+
+void TestRV480Data::versionAfterFailedOpen()
+{
+    RV480Data bridge;
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    QVERIFY(bridge.getFWAPProtocolVersion());
+    QCOMPARE(bridge.version(), QString("10611"));
+
+    hidfake::setDeviceAttached(false);
+    QVERIFY(!bridge.open(0x1209, 0x0001));
+    const int sendsBefore = hidfake::count(Call::SendFeature);
+    MessageLog log;
+    QVERIFY(!bridge.getFWAPProtocolVersion());
+    QVERIFY(bridge.version().isEmpty());
+    QVERIFY(log.contains("please open device first !"));
+    QCOMPARE(hidfake::count(Call::SendFeature), sendsBefore);
+}
+
+void TestRV480Data::singleSlotsSendLowBytes()
+{
+    RV480Data bridge;
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    QVERIFY(bridge.sendListAmountOpen(5));
+    QVERIFY(bridge.sendOneListOfPortNum(0, 1, 1, 1, 128, 7, 56, 4));
+    QVERIFY(bridge.sendOneListOfPortNum(1, 2, 1, 2, 256, 7, 56, -1));
+    QVERIFY(bridge.sendOneListOfMouseData(4, 0, 5, 4));
+    QVERIFY(bridge.sendListAmountClose());
+    QVERIFY(bridge.heartBeat());
+    QCOMPARE(writtenHex(), (QStringList{
+        "42 05 00 00 00 00 00 47",
+        "43 00 01 01 01 80 07 38 04 09",
+        "43 01 02 01 02 00 07 38 ff 87",
+        "44 04 00 05 04 00 00 00 00 51",
+        "45 03 00 00 00 00 00 48",
+        "46 00 00 00 00 00 00 46",
+    }));
+}
+
+void TestRV480Data::sendAllCommand_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<QVariantMap>>("ports");
+    QTest::addColumn<QVariantMap>("mouse");
+    QTest::addColumn<int>("refusedRecord");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("reports");
+
+    QTest::newRow("empty list: three commands")
+        << 1 << QList<QVariantMap>() << QVariantMap{{"mouse_info", 0}, {"acceleration", 1}, {"speed", 10}, {"position", 5}}
+        << 0 << true
+        << QStringList{"42 01 00 00 00 00 00 43", "44 00 01 0a 05 00 00 00 00 54", "45 01 00 00 00 00 00 46"};
+
+    QTest::newRow("two monitors")
+        << 3 << QList<QVariantMap>{portInfo(0, 1, 1, 1, 1920, 1080), portInfo(1, 6, 1, 2, 1280, 1024)}
+        << QVariantMap{{"mouse_info", 2}, {"acceleration", 0}, {"speed", 5}, {"position", 4}} << 0 << true
+        << QStringList{"42 03 00 00 00 00 00 45", "43 00 01 01 01 80 07 38 04 09",
+                       "43 01 06 01 02 00 05 00 04 56", "44 02 00 05 04 00 00 00 00 4f",
+                       "45 03 00 00 00 00 00 48"};
+
+    QVariantMap noPort = portInfo(0, 3, 1, 1, 1920, 1080);
+    noPort.remove("portNum");
+    QVariantMap textValues = portInfo(1, 2, 1, 2, 1920, 1080);
+    textValues["x"] = "2";          // a numeric text converts
+    textValues["y"] = "left";       // anything else gives 0
+    QTest::newRow("missing portNum, text values")
+        << 3 << QList<QVariantMap>{noPort, textValues} << QVariantMap{{"speed", 3}} << 0 << true
+        << QStringList{"42 03 00 00 00 00 00 45", "43 00 00 01 01 80 07 38 04 08",
+                       "43 01 02 02 00 80 07 38 04 0b", "44 00 00 03 00 00 00 00 00 47",
+                       "45 03 00 00 00 00 00 48"};
+
+    QTest::newRow("second record refused: exactly three commands")
+        << 4 << QList<QVariantMap>{portInfo(0, 1, 1, 1, 1920, 1080), portInfo(1, 2, 1, 2, 1920, 1080),
+                                   portInfo(2, 3, 1, 3, 1920, 1080)}
+        << mouse4 << 2 << false
+        << QStringList{"42 04 00 00 00 00 00 46", "43 00 01 01 01 80 07 38 04 09",
+                       "43 01 02 01 02 80 07 38 04 0c"};
+
+    QTest::newRow("mouse record refused: no close")
+        << 1 << QList<QVariantMap>() << mouse4 << 1 << false
+        << QStringList{"42 01 00 00 00 00 00 43", "44 04 00 05 04 00 00 00 00 51"};
+}
+
+void TestRV480Data::sendAllCommand()
+{
+    QFETCH(int, count);
+    QFETCH(QList<QVariantMap>, ports);
+    QFETCH(QVariantMap, mouse);
+    QFETCH(int, refusedRecord);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, reports);
+    if (refusedRecord > 0)
+        hidfake::refuseRecord(refusedRecord);
+
+    RV480Data bridge;
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    const QList<QVariantMap> portsBefore = ports;
+    QCOMPARE(bridge.sendAllCommand(count, ports, mouse), ok);
+    QCOMPARE(writtenHex(), reports);
+    QCOMPARE(ports, portsBefore);
+}
+
+void TestRV480Data::sendAllCommandLogs()
+{
+    RV480Data bridge;
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    MessageLog log;
+    QVERIFY(bridge.sendAllCommand(2, {portInfo(0, 1, 1, 1, 1920, 1080)}, mouse4));
+    QStringList own;
+    for (const QString &m : log.messages()) {
+        if (!m.startsWith("feature report") && !m.startsWith("hid_"))
+            own << m;
+    }
+    QCOMPARE(own, (QStringList{"sendAllCommand() 2", "sendAllCommand() finish", "1",
+                               "serialNum= 0", "portNum= 1", "xCoordinate= 1", "yCoordinate= 1",
+                               "w_l= 128", "w_h= 7", "h_l= 56", "h_h= 4",
+                               "s_Num= 4", "acceleration= 0", "speed= 5", "position= 4"}));
+
+    // A failing list open sends nothing more and writes only the first line.
+    hidfake::refuseReport(hidfake::count(Call::SendFeature) + 1);
+    log.clear();
+    const int before = hidfake::count(Call::SendFeature);
+    QVERIFY(!bridge.sendAllCommand(2, {portInfo(0, 1, 1, 1, 1920, 1080)}, mouse4));
+    QCOMPARE(hidfake::count(Call::SendFeature), before + 1);
+    QVERIFY(log.contains("sendAllCommand() 2"));
+    QVERIFY(!log.contains("sendAllCommand() finish"));
+}
+
+void TestRV480Data::sendAllCommandFromScript()
+{
+    // The screens hand over an array of plain objects.
+    RV480Data bridge;
+    QJSEngine engine;
+    engine.globalObject().setProperty("rv480", engine.newQObject(&bridge));
+    QQmlEngine::setObjectOwnership(&bridge, QQmlEngine::CppOwnership);
+    const QJSValue result = engine.evaluate(
+        "rv480.open(0x1209, 0x0001) && rv480.sendAllCommand(3, ["
+        "  {serialNum: 0, portNum: 1, x: 1, y: 1, w_l: 128, w_h: 7, h_l: 56, h_h: 4},"
+        "  {serialNum: 1, portNum: 2, x: 1, y: 2, w_l: 0, w_h: 5, h_l: 0, h_h: 4}],"
+        "  {mouse_info: 2, acceleration: 1, speed: 7, position: 3})");
+    QVERIFY2(!result.isError(), qPrintable(result.toString()));
+    QVERIFY(result.toBool());
+    QCOMPARE(writtenHex(), (QStringList{"42 03 00 00 00 00 00 45", "43 00 01 01 01 80 07 38 04 09",
+                                        "43 01 02 01 02 00 05 00 04 52", "44 02 01 07 03 00 00 00 00 51",
+                                        "45 03 00 00 00 00 00 48"}));
+}
+
+void TestRV480Data::closeWithNothingOpen()
+{
+    RV480Data bridge;
+    MessageLog log;
+    QVERIFY(bridge.close());
+    QCOMPARE(log.messages(), QStringList{"\nclosedev() called"});
+    QVERIFY(hidfake::calls().empty());
+}
+
+void TestRV480Data::heartBeatTimersBelongToBridge()
+{
+    QPointer<QTimer> first;
+    QPointer<QTimer> second;
+    {
+        RV480Data bridge;
+        QVERIFY(bridge.open(0x1209, 0x0001));
+        bridge.beginHeartBeat();
+        bridge.beginHeartBeat();
+        QCOMPARE(bridge.heartBeatTimers().size(), 2);
+        first = bridge.heartBeatTimers().at(0);
+        second = bridge.heartBeatTimers().at(1);
+        for (QTimer *timer : bridge.heartBeatTimers()) {
+            QCOMPARE(timer->parent(), &bridge);
+            QCOMPARE(timer->interval(), 10000);
+            QVERIFY(timer->isActive());
+            QVERIFY(!timer->isSingleShot());
+        }
+        QCOMPARE(hidfake::count(Call::SendFeature), 0);
+
+        // Each tick sends a heartbeat; shorten one timer to see it.
+        first->setInterval(1);
+        QTRY_VERIFY(hidfake::count(Call::SendFeature) >= 2);
+        for (const QString &report : writtenHex())
+            QCOMPARE(report, QString("46 00 00 00 00 00 00 46"));
+
+        // close() leaves the timers running; ticks then fail in the transport.
+        QVERIFY(bridge.close());
+        QVERIFY(first->isActive());
+        MessageLog log;
+        QTRY_VERIFY(log.contains("please open device first !"));
+    }
+    // Destroying the bridge ends its timers.
+    QVERIFY(first.isNull());
+    QVERIFY(second.isNull());
+}
+
+void TestRV480Data::destructorClosesDevice()
+{
+    const void *handle = nullptr;
+    {
+        RV480Data bridge;
+        QVERIFY(bridge.open(0x1209, 0x0001));
+        handle = hidfake::calls().back().handle;
+        bridge.beginHeartBeat();
+    }
+    QCOMPARE(hidfake::count(Call::Close), 1);
+    QCOMPARE(hidfake::count(Call::Exit), 1);
+    const auto &calls = hidfake::calls();
+    QCOMPARE(calls[calls.size() - 2].kind, Call::Close);
+    QCOMPARE(calls[calls.size() - 2].handle, handle);
+
+    // Nothing open: nothing to close.
+    hidfake::reset();
+    { RV480Data bridge; }
+    QVERIFY(hidfake::calls().empty());
+}
+
+QTEST_GUILESS_MAIN(TestRV480Data)
+#include "tst_rv480data.moc"
