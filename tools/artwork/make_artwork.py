@@ -9,6 +9,7 @@ and the Windows icon.  Only the Python standard library is used.
     python3 tools/artwork/make_artwork.py            # write SVG and render
     python3 tools/artwork/make_artwork.py --svg-only # only write the SVG sources
     python3 tools/artwork/make_artwork.py --list     # list the outputs
+    python3 tools/artwork/make_artwork.py --check    # check the committed files
 
 Palette: navy #084576, light #F1F1F1, orange #FF9B00, steel #449ABE,
 blue #4A90E2, cyan #35BAEC, white, greys #CBCBCB / #C0C0C0.
@@ -798,10 +799,49 @@ def write(path_, data):
         fh.write(data)
 
 
+MAX_BYTES = 300 * 1024
+
+
+def image_size(path_):
+    """Width and height from a PNG, GIF or ICO header, without decoding."""
+    with open(path_, "rb") as fh:
+        head = fh.read(32)
+    if head[:8] == b"\x89PNG\r\n\x1a\n":
+        return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+    if head[:6] in (b"GIF87a", b"GIF89a"):
+        return int.from_bytes(head[6:8], "little"), int.from_bytes(head[8:10], "little")
+    if head[:4] == b"\x00\x00\x01\x00":
+        return head[6] or 256, head[7] or 256
+    return None
+
+
+def check(expected):
+    """Compare the committed images with the catalogue: presence, size in
+    pixels and size in bytes.  Returns the number of faults."""
+    faults = 0
+    for rel, (w, h) in expected.items():
+        full = os.path.join(REPO, rel)
+        if not os.path.isfile(full):
+            print("missing: %s" % rel)
+            faults += 1
+            continue
+        got = image_size(full)
+        if w and got != (w, h):
+            print("wrong size: %s is %s, expected %dx%d" % (rel, got, w, h))
+            faults += 1
+        if os.path.getsize(full) > MAX_BYTES:
+            print("too large: %s has %d bytes" % (rel, os.path.getsize(full)))
+            faults += 1
+    print("%d files checked, %d faults" % (len(expected), faults))
+    return faults
+
+
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--svg-only", action="store_true", help="write the SVG sources only")
     ap.add_argument("--list", action="store_true", help="list the files that are produced")
+    ap.add_argument("--check", action="store_true",
+                    help="check the committed files against the catalogue, render nothing")
     args = ap.parse_args(argv)
 
     assets = all_assets()
@@ -814,6 +854,14 @@ def main(argv):
     if args.list:
         print("\n".join(outputs))
         return 0
+    if args.check:
+        expected = dict((a[0], (a[1], a[2])) for a in assets)
+        expected["%s/img-uploading.gif" % IMAGES] = (200, 200)
+        expected["%s/app.ico" % BRAND] = (16, 16)     # first entry of the icon
+        for s in icon_sizes:
+            expected["data/icons/hicolor/%dx%d/apps/%s.png" % (s, s, ICON_NAME)] = (s, s)
+        expected["data/icons/hicolor/scalable/apps/%s.svg" % ICON_NAME] = (0, 0)
+        return 1 if check(expected) else 0
 
     os.makedirs(SVG_DIR, exist_ok=True)
     for rel, w, h, svg in assets:
