@@ -1,0 +1,282 @@
+/*
+ * EncryptApi.h - public C interface of the EncryptAPI library.
+ *
+ * Conventions shared by every entry point:
+ *  - Integer results: 0 success, 1 general failure (null argument, file not
+ *    openable or creatable, unsupported parameter), 2 container fault
+ *    (DecryptByFile family only), 6 out of memory (EncryptAESByData only),
+ *    -1 failure of the RSA functions and of IdentifyCodeByFile's output.
+ *    The exceptions are stated at each function.
+ *  - Null pointers are tested first and give the failure code without side
+ *    effects.
+ *  - Paths (arguments and record fields) are zero-terminated UTF-16 strings of
+ *    at most ENCRYPTAPI_PATH_UNITS units including the terminator.  They are
+ *    converted to UTF-8 for the file system.  A path without a terminator
+ *    inside that limit, or holding an unpaired surrogate, is refused with the
+ *    failure code; it is never shortened into another name.
+ *  - No function keeps state between calls, none throws, none logs.  Every
+ *    file opened is closed and everything allocated is freed before return,
+ *    except the buffer returned by CSEncryptGetKey.
+ *  - Key material (derived keys, pads copied internally, key schedules) is
+ *    wiped before every return.
+ *
+ * Algorithm codes: 0 DES-ECB (key size 56, first 8 key bytes), 1 AES-ECB
+ * (key size 128, 192 or 256), 2 no transformation.
+ */
+#ifndef ENCRYPTAPI_ENCRYPTAPI_H
+#define ENCRYPTAPI_ENCRYPTAPI_H
+
+#include <stdint.h>
+
+#include "encryptapi_export.h"
+
+#ifndef __cplusplus
+#include <uchar.h>
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Sizes of the fixed parts. */
+#define ENCRYPTAPI_PATH_UNITS 256   /* UTF-16 units per path, terminator included */
+#define ENCRYPTAPI_PAD_SIZE 271     /* random pad stored in containers */
+#define ENCRYPTAPI_HEADER_SIZE 96   /* container header, format 4 */
+#define ENCRYPTAPI_CODE_SIZE 32     /* SHA-256 identification code */
+#define ENCRYPTAPI_KEY_AREA_SIZE 88 /* each of the two reserved RSA key areas */
+
+/* Algorithm codes. */
+#define ENCRYPTAPI_ALG_DES 0
+#define ENCRYPTAPI_ALG_AES 1
+#define ENCRYPTAPI_ALG_NONE 2
+
+/* Container formats (results 2 to 4 of CheckAcpFileVer). */
+#define ENCRYPTAPI_FORMAT_UNREADABLE 1 /* unreadable or shorter than 55 bytes */
+#define ENCRYPTAPI_FORMAT_2 2          /* pad and payload only */
+#define ENCRYPTAPI_FORMAT_3 3          /* 95-byte header, not interpreted */
+#define ENCRYPTAPI_FORMAT_4 4          /* 96-byte ACP header (written) */
+
+/* RSA modes. */
+#define ENCRYPTAPI_RSA_MODE_PUBLIC 0  /* key file holds a public key */
+#define ENCRYPTAPI_RSA_MODE_PRIVATE 1 /* key file holds a private key */
+
+/*
+ * Block job for EncryptByBuf / DecryptByBuf.
+ * AES writes whole 16-byte blocks: the destination must hold
+ * ceil(length / 16) * 16 bytes (a final partial block is zero-filled before
+ * the cipher).  DES transforms length / 8 whole blocks and leaves a remainder
+ * of 1 to 7 bytes unwritten.
+ */
+typedef struct BlockCryptParams {
+    const unsigned char *source;
+    unsigned char *destination;
+    uint32_t length;           /* source bytes */
+    const unsigned char *key;
+    int32_t keySize;           /* key length in bits */
+    int32_t algorithm;         /* ENCRYPTAPI_ALG_* */
+} BlockCryptParams;
+
+/*
+ * Container job for EncryptByFile / DecryptByFile.
+ * The container key always comes from the pad stored in the file; `key` must
+ * be non-null but is not read.  The file functions accept only AES with key
+ * size 128 and DES with key size 56.
+ *
+ * `header` holds the 96-byte ACP header in file layout (little-endian):
+ *   0..3 magic "ZARO"; 4, 15, 26, 37: four 11-byte range records
+ *   (type, 9, offset u32, size u32, flag); 48 record 0xA1 (7 bytes, version
+ *   data at 50..53); 55 record 0xA2 (20 bytes, creation time text at 57..73);
+ *   75 record 0xA3 (14 bytes, attribute data at 77..87); 89 record 0xA4
+ *   (7 bytes, header CRC at 91..94, flag at 95 = 0).
+ */
+typedef struct FileCryptJob {
+    char16_t sourcePath[ENCRYPTAPI_PATH_UNITS];
+    char16_t destinationPath[ENCRYPTAPI_PATH_UNITS];
+    const unsigned char *key;
+    int32_t keySize;
+    int32_t algorithm;
+    int32_t format;            /* 2, 3 or 4; 1 is read like 2 */
+    unsigned char header[ENCRYPTAPI_HEADER_SIZE];
+} FileCryptJob;
+
+/*
+ * RSA buffer job.  The destination must hold one RSA block (the modulus size,
+ * 128 bytes for keys made by AsymGetKey).
+ */
+typedef struct AsymBufJob {
+    const unsigned char *source;
+    unsigned char *destination;
+    char16_t keyFilePath[ENCRYPTAPI_PATH_UNITS];
+    int32_t length;            /* source bytes */
+    int32_t reserved;          /* must be 0 */
+    int32_t mode;              /* ENCRYPTAPI_RSA_MODE_* */
+    unsigned char keyAreas[2][ENCRYPTAPI_KEY_AREA_SIZE]; /* reserved, untouched */
+    int32_t keySize;           /* out of AsymGetKey: modulus bytes */
+} AsymBufJob;
+
+/* RSA file job (both file functions use this one layout). */
+typedef struct AsymFileJob {
+    char16_t plainFilePath[ENCRYPTAPI_PATH_UNITS];
+    char16_t cipherFilePath[ENCRYPTAPI_PATH_UNITS];
+    char16_t keyFilePath[ENCRYPTAPI_PATH_UNITS];
+    int32_t length;            /* not used */
+    int32_t reserved;          /* must be 0 */
+    int32_t mode;
+    unsigned char keyAreas[2][ENCRYPTAPI_KEY_AREA_SIZE];
+    int32_t keySize;           /* modulus bytes (128 for generated keys) */
+} AsymFileJob;
+
+typedef struct IdentifyBufJob {
+    const unsigned char *data;
+    int32_t length;
+    int32_t codeLength;        /* 32 computes the code; other values leave it */
+    int32_t skip;              /* must be 0 */
+    unsigned char code[ENCRYPTAPI_CODE_SIZE];
+} IdentifyBufJob;
+
+typedef struct IdentifyFileJob {
+    char16_t inputPath[ENCRYPTAPI_PATH_UNITS];
+    char16_t outputPath[ENCRYPTAPI_PATH_UNITS];
+    int32_t codeLength;        /* 32 computes the code when skip is 0 */
+    int32_t skip;              /* non-zero: write `code` as the caller set it */
+    unsigned char code[ENCRYPTAPI_CODE_SIZE];
+} IdentifyFileJob;
+
+/* Counted UTF-16 text passed by value into the string functions. */
+typedef struct EncryptApiText {
+    const char16_t *units;
+    uint32_t length;           /* units, no terminator counted */
+} EncryptApiText;
+
+/*
+ * Caller-owned UTF-16 buffer filled by the string functions.  On success
+ * `length` units followed by a zero unit are stored, so `capacity` must count
+ * the terminator.  When the capacity is too small the result is 1 and
+ * `length` holds the number of units needed (terminator not counted).
+ * EncryptString never needs more than plain length + 24 units; DecryptString
+ * never more than cipher length + 1.
+ */
+typedef struct EncryptApiTextBuffer {
+    char16_t *units;
+    uint32_t capacity;
+    uint32_t length;
+} EncryptApiTextBuffer;
+
+/* ---- Block layer --------------------------------------------------------- */
+
+/* 0 done; 1 null pointer, unsupported key size or algorithm (nothing written),
+ * or a cipher set-up failure.  Algorithm 2 returns 0 and writes nothing. */
+ENCRYPTAPI_EXPORT int32_t EncryptByBuf(const BlockCryptParams *params);
+ENCRYPTAPI_EXPORT int32_t DecryptByBuf(const BlockCryptParams *params);
+
+/* ---- File container ------------------------------------------------------ */
+
+/* 1 unreadable or shorter than 55 bytes; 2 no "ZARO" magic; 3 format 3;
+ * 4 format 4.  `path` is read like a FileCryptJob's source path. */
+ENCRYPTAPI_EXPORT int32_t CheckAcpFileVer(const char16_t *path);
+
+/* Writes `job->destinationPath` as a container of `job->format` (2 writes pad
+ * and payload only; any other value the 96-byte header prepared in
+ * `job->header`, completed with ranges and CRC).  0 done; 1 null job or key,
+ * unsupported cipher, path refused, source not readable, destination not
+ * writable, pad generation failure.  On failure no destination is left. */
+ENCRYPTAPI_EXPORT int32_t EncryptByFile(FileCryptJob *job);
+
+/* Reads `job->sourcePath` (format from `job->format`) into
+ * `job->destinationPath`, created readable by its owner only.  0 done (an
+ * empty payload, a zero-size range or a short pad give 0 and an empty
+ * destination); 1 null job or key, unsupported cipher, path refused, a file
+ * not openable or creatable, read or write error, source and destination the
+ * same file; 2 header short, malformed or with a wrong CRC, or a payload that
+ * is not 16k+2 bytes or whose trailer is not "00".."15".  After a failure the
+ * destination, if created, is left empty. */
+ENCRYPTAPI_EXPORT int32_t DecryptByFile(FileCryptJob *job);
+
+/* Format-4 container, AES-128, fresh pad.  Always returns 1 (callers judge
+ * by the destination; a failed run leaves none). */
+ENCRYPTAPI_EXPORT int32_t EncryptByFilePath(const char16_t *source, const char16_t *destination);
+/* Format from CheckAcpFileVer, AES-128.  Result of DecryptByFile (1 for a
+ * path longer than the record field). */
+ENCRYPTAPI_EXPORT int32_t DecryptByFilePath(const char16_t *source, const char16_t *destination);
+
+/* Like EncryptByFilePath with the caller's key pointer (not read), key size
+ * and algorithm.  Always returns 1. */
+ENCRYPTAPI_EXPORT int32_t CSEncryptByFile(const char16_t *source, const char16_t *destination,
+                                          const unsigned char *key, int32_t keySize, int32_t algorithm);
+/* 0 on failure; otherwise the last byte of the 0xA3 attribute data
+ * (4 for files of this library, 1 for formats 2 and 3). */
+ENCRYPTAPI_EXPORT int32_t CSDecryptByFile(const char16_t *source, const char16_t *destination,
+                                          const unsigned char *key, int32_t keySize, int32_t algorithm);
+
+/* ---- Buffer and string encryption ------------------------------------------ */
+
+/* 0 for 0 (and for lengths whose result would not fit 32 bits);
+ * otherwise 16 * ceil(length / 16) + 2. */
+ENCRYPTAPI_EXPORT uint32_t getEncryptAESResultSize(uint32_t plainLength);
+/* 0 for a null payload, N = 0, a payload that is not 16k+2 bytes (k >= 1) or
+ * a trailer other than "00".."15"; otherwise N - t - 2. */
+ENCRYPTAPI_EXPORT uint32_t getDecryptAESResultSize(const unsigned char *cipher, uint32_t cipherLength);
+/* Writes getEncryptAESResultSize(plainLength) bytes: AES-128 units with the
+ * key derived from the 271-byte pad, then the two-digit count of zero bytes
+ * added.  0 done; 1 null pointer or length 0; 6 out of memory. */
+ENCRYPTAPI_EXPORT int32_t EncryptAESByData(const unsigned char *plain, uint32_t plainLength,
+                                           unsigned char *cipher, const unsigned char *pad);
+/* Writes getDecryptAESResultSize(cipher, cipherLength) bytes.  0 done; 1 null
+ * pointer, N <= 17, N mod 16 != 2, a trailer other than "00".."15", or an
+ * internal failure (nothing is written then). */
+ENCRYPTAPI_EXPORT int32_t DecryptAESByData(const unsigned char *cipher, uint32_t cipherLength,
+                                           unsigned char *plain, const unsigned char *pad);
+
+/* AES-128 with the library's string key over the frame "%04d" (byte length)
+ * + text; the result is the cipher bytes read as UTF-16 up to the first zero
+ * unit.  0 done; 1 failure (null/undersized buffer, text too long). */
+ENCRYPTAPI_EXPORT int32_t EncryptString(EncryptApiText plain, EncryptApiTextBuffer *cipher);
+/* Inverse of EncryptString for cipher texts without a cut zero unit.
+ * 0 done; 1 empty or null input, a frame whose first four units are not
+ * digits, undersized buffer. */
+ENCRYPTAPI_EXPORT int32_t DecryptString(EncryptApiText cipher, EncryptApiTextBuffer *plain);
+
+/* ---- RSA ----------------------------------------------------------------- */
+
+/* 1024-bit key pair, exponent 65537, written to "./RsaPrikey.key" (PKCS#1
+ * PEM, mode 0600) and "./RsaPubkey.key" ("PUBLIC KEY" PEM) in the current
+ * directory; job->keySize receives the modulus size in bytes.
+ * 0 done; 1 null job or reserved != 0 (no files written); -1 generation,
+ * check or key file failure. */
+ENCRYPTAPI_EXPORT int32_t AsymGetKey(AsymBufJob *job);
+/* PKCS#1 v1.5; mode 0 public-key encryption, mode 1 private-key encryption.
+ * Bytes written, or -1. */
+ENCRYPTAPI_EXPORT int32_t AsymEncryptByBuf(AsymBufJob *job);
+/* Mode 0 public-key decryption, mode 1 private-key decryption.
+ * Plain bytes obtained, or -1. */
+ENCRYPTAPI_EXPORT int32_t AsymDecryptByBuf(AsymBufJob *job);
+/* Plain file in 16-byte pieces, one RSA block each.  Bytes of the last block
+ * written (0 for an empty plain file), or -1. */
+ENCRYPTAPI_EXPORT int32_t AsymEncryptByFile(AsymFileJob *job);
+/* Cipher file in 128-byte blocks.  0 done; 1 null job, a file not openable,
+ * or a block that does not decrypt (what was written before stays). */
+ENCRYPTAPI_EXPORT int32_t AsymDecryptByFile(AsymFileJob *job);
+
+/* ---- Digest codes and key files ------------------------------------------ */
+
+/* SHA-256 of `length` bytes into `code` when codeLength is 32.
+ * 0 done; 1 null record, null data, negative length or skip != 0. */
+ENCRYPTAPI_EXPORT int32_t IdentifyCodeByBuf(IdentifyBufJob *job);
+/* Writes the code as 64 upper-case hex characters (no line end) to the
+ * output file; computed from the input file when skip is 0 and codeLength is
+ * 32.  0 done; 1 null record, path refused, input file not readable;
+ * -1 output file not creatable or not written. */
+ENCRYPTAPI_EXPORT int32_t IdentifyCodeByFile(IdentifyFileJob *job);
+/* Clears `length` bytes of `buffer` and reads up to `length` bytes of the
+ * file into it.  0 when exactly `length` bytes were read; 1 otherwise. */
+ENCRYPTAPI_EXPORT int32_t EncryptGetKey(const char16_t *keyFilePath, unsigned char *buffer, int32_t length);
+/* Newly allocated buffer with the file's first `length` bytes (release it
+ * with free()), or null (null path, length <= 0, file not openable, short
+ * file, no memory). */
+ENCRYPTAPI_EXPORT unsigned char *CSEncryptGetKey(const char16_t *keyFilePath, int32_t length);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ENCRYPTAPI_ENCRYPTAPI_H */

@@ -1,0 +1,55 @@
+#ifndef FILEENCRYPT_H
+#define FILEENCRYPT_H
+
+#include <QObject>
+#include <QString>
+
+// Exported from the executable (built with exports enabled) for other
+// programs, beside the EncryptAPI library's own entry points.
+#define ORVA_FILEPROTECT_EXPORT __attribute__((visibility("default")))
+
+// Layout file protection: turns the plain work file that QML writes into a
+// protected profile file and back.
+//
+// Work files live in the per-user application-data folder:
+//   dl.temp  plain work file (the document text, readable by the owner only)
+//   temp.dl  encrypted work file (exists only during one call)
+// Paths taken by encrypt_file/decrypt_file are local paths ("/home/...");
+// "file:" URLs are accepted as well and converted with urlToLocalPath().
+class fileEncrypt : public QObject
+{
+    Q_OBJECT
+public:
+    explicit fileEncrypt(QObject *parent = nullptr);
+
+    // Encrypts the plain work file into distFilePath, replacing an existing
+    // file atomically.  The plain work file is removed afterwards.
+    Q_INVOKABLE bool encrypt_file(QString distFilePath);
+    // Decrypts distFilePath into the plain work file; true when it exists.
+    Q_INVOKABLE bool decrypt_file(QString distFilePath);
+    // Removes the plain work file; a missing file is no error.
+    Q_INVOKABLE void delete_tempfile();
+    // URL of the default profile folder (created when missing), ending in "/".
+    Q_INVOKABLE QString get_userdocument_path();
+    // URL of the plain work file; its folder is created when missing.
+    Q_INVOKABLE QString get_userappdata_path();
+
+    // Turns URL text from the user interface into a local path: "file:" URLs
+    // are percent-decoded and keep their leading "/" ("file:///home/x" gives
+    // "/home/x"); any other text is returned unchanged.
+    static QString urlToLocalPath(const QString &urlText);
+
+    // Local paths of the two work files.  plainWorkFilePath() creates the
+    // application-data folder when missing.
+    static QString plainWorkFilePath();
+    static QString encryptedWorkFilePath();
+};
+
+// Encrypts the plain work file into `path`; true on success.  An existing
+// file at `path` is replaced atomically and stays intact on any failure.
+ORVA_FILEPROTECT_EXPORT bool Encrypt_File(QString path);
+// Decrypts `path` into the plain work file; true when the plain work file
+// exists afterwards (it may be empty for input that holds no payload).
+ORVA_FILEPROTECT_EXPORT bool Decrypt_File(QString path);
+
+#endif // FILEENCRYPT_H
