@@ -1,0 +1,617 @@
+// virtual-switch: runs a command against an emulated RV480DL.
+//
+// The launcher builds a umockdev testbed holding one hidraw device with the
+// switch's USB IDs, answers its feature-report ioctls from SwitchModel, and
+// runs the command under the umockdev preload, so that the real hidapi
+// (hidraw backend) in the command finds and talks to the emulated switch.
+//
+//   virtual-switch [options] -- COMMAND [ARGS...]
+//
+// The exit status is the command's; 77 when the emulation cannot be set up
+// on this machine, 2 for a usage error.
+
+#include "deviceids.h"
+#include "switchmodel.h"
+
+#include <umockdev.h>
+
+#include <linux/hidraw.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <getopt.h>
+#include <mutex>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#ifndef VIRTUAL_SWITCH_PRELOAD
+#define VIRTUAL_SWITCH_PRELOAD "libumockdev-preload.so.0"
+#endif
+
+extern char **environ;
+
+namespace {
+
+constexpr int ExitSkip = 77;
+constexpr int ExitUsage = 2;
+
+// A HID report descriptor of a vendor-defined collection with the six
+// request reports and six reply reports as 7-byte feature reports.
+const unsigned char ReportDescriptor[] = {
+    0x06, 0x00, 0xFF,       // Usage Page (vendor 0xFF00)
+    0x09, 0x01,             // Usage (1)
+    0xA1, 0x01,             // Collection (Application)
+    0x15, 0x00,             //   Logical Minimum (0)
+    0x26, 0xFF, 0x00,       //   Logical Maximum (255)
+    0x75, 0x08,             //   Report Size (8)
+    0x85, 0x41, 0x95, 0x07, 0x09, 0x41, 0xB1, 0x02,  // Report ID 'A', 7 bytes, Feature
+    0x85, 0x42, 0x95, 0x07, 0x09, 0x42, 0xB1, 0x02,
+    0x85, 0x43, 0x95, 0x09, 0x09, 0x43, 0xB1, 0x02,
+    0x85, 0x44, 0x95, 0x09, 0x09, 0x44, 0xB1, 0x02,
+    0x85, 0x45, 0x95, 0x07, 0x09, 0x45, 0xB1, 0x02,
+    0x85, 0x46, 0x95, 0x07, 0x09, 0x46, 0xB1, 0x02,
+    0x85, 0xC1, 0x95, 0x07, 0x09, 0xC1, 0xB1, 0x02,
+    0x85, 0xC2, 0x95, 0x07, 0x09, 0xC2, 0xB1, 0x02,
+    0x85, 0xC3, 0x95, 0x07, 0x09, 0xC3, 0xB1, 0x02,
+    0x85, 0xC4, 0x95, 0x07, 0x09, 0xC4, 0xB1, 0x02,
+    0x85, 0xC5, 0x95, 0x07, 0x09, 0xC5, 0xB1, 0x02,
+    0x85, 0xC6, 0x95, 0x07, 0x09, 0xC6, 0xB1, 0x02,
+    0xC0,                   // End Collection
+};
+
+struct Launcher
+{
+    std::mutex lock;
+    vswitch::SwitchModel *model = nullptr;
+    bool printHex = false;
+    bool quiet = false;
+    std::string jsonPath;
+};
+
+Launcher g_launcher;
+volatile sig_atomic_t g_child = 0;
+
+void say(const std::string &text)
+{
+    std::fprintf(stderr, "virtual-switch: %s\n", text.c_str());
+    std::fflush(stderr);
+}
+
+// Called with the lock held.
+void writeJson()
+{
+    if (g_launcher.jsonPath.empty())
+        return;
+    const std::string text = vswitch::toJson(*g_launcher.model, orva::SwitchVendorIdHex4, orva::SwitchProductIdHex4);
+    const std::string tmp = g_launcher.jsonPath + ".tmp";
+    FILE *f = std::fopen(tmp.c_str(), "w");
+    if (!f) {
+        say("cannot write " + tmp + ": " + std::strerror(errno));
+        return;
+    }
+    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (std::fclose(f) != 0 || !ok || std::rename(tmp.c_str(), g_launcher.jsonPath.c_str()) != 0)
+        say("cannot write " + g_launcher.jsonPath + ": " + std::strerror(errno));
+}
+
+void complete(UMockdevIoctlClient *client, long result, int error)
+{
+    umockdev_ioctl_client_complete(client, result, error);
+}
+
+gboolean onIoctl(UMockdevIoctlBase *, UMockdevIoctlClient *client, gpointer)
+{
+    const unsigned long request = umockdev_ioctl_client_get_request(client);
+    UMockdevIoctlData *arg = umockdev_ioctl_client_get_arg(client);
+    const unsigned int type = _IOC_TYPE(request);
+    const unsigned int nr = _IOC_NR(request);
+    const size_t size = _IOC_SIZE(request);
+
+    std::lock_guard<std::mutex> guard(g_launcher.lock);
+    vswitch::SwitchModel &model = *g_launcher.model;
+
+    if (type != 'H') {
+        complete(client, -1, ENOTTY);
+        return TRUE;
+    }
+
+    GError *error = nullptr;
+    if (request == HIDIOCGRDESCSIZE || request == HIDIOCGRDESC) {
+        if (!model.attached()) {
+            complete(client, -1, ENODEV);
+            return TRUE;
+        }
+        const size_t want = request == HIDIOCGRDESCSIZE ? sizeof(int) : sizeof(struct hidraw_report_descriptor);
+        UMockdevIoctlData *data = umockdev_ioctl_data_resolve(arg, 0, want, &error);
+        if (!data) {
+            if (error)
+                g_error_free(error);
+            complete(client, -1, EFAULT);
+            return TRUE;
+        }
+        if (request == HIDIOCGRDESCSIZE) {
+            const int descSize = static_cast<int>(sizeof ReportDescriptor);
+            std::memcpy(data->data, &descSize, sizeof descSize);
+        } else {
+            struct hidraw_report_descriptor desc;
+            std::memcpy(&desc, data->data, sizeof desc);
+            if (desc.size > sizeof ReportDescriptor)
+                desc.size = sizeof ReportDescriptor;
+            std::memcpy(desc.value, ReportDescriptor, desc.size);
+            std::memcpy(data->data, &desc, sizeof desc);
+        }
+        g_object_unref(data);
+        complete(client, 0, 0);
+        return TRUE;
+    }
+
+    const bool setFeature = nr == 0x06 && _IOC_DIR(request) == (_IOC_READ | _IOC_WRITE);
+    const bool getFeature = nr == 0x07 && _IOC_DIR(request) == (_IOC_READ | _IOC_WRITE);
+    if (!setFeature && !getFeature) {
+        complete(client, -1, ENOTTY);
+        return TRUE;
+    }
+    if (size == 0) {
+        complete(client, -1, EINVAL);
+        return TRUE;
+    }
+
+    UMockdevIoctlData *data = umockdev_ioctl_data_resolve(arg, 0, size, &error);
+    if (!data) {
+        if (error)
+            g_error_free(error);
+        complete(client, -1, EFAULT);
+        return TRUE;
+    }
+
+    long result = -1;
+    int err = 0;
+    if (setFeature) {
+        const vswitch::Bytes report(data->data, data->data + size);
+        const bool wasAttached = model.attached();
+        if (model.setFeature(report)) {
+            result = static_cast<long>(size);
+            const int status = model.received().back().status;
+            if (g_launcher.printHex)
+                say("<- " + vswitch::SwitchModel::hex(report) + (status ? "   (refused)" : ""));
+            if (model.justClosed() && !g_launcher.quiet) {
+                std::string text = vswitch::describe(model.lists().back());
+                if (!text.empty() && text.back() == '\n')
+                    text.pop_back();
+                say(text);
+            }
+            writeJson();
+        } else {
+            err = ENODEV;
+            if (wasAttached) {
+                say("device unplugged: every transfer fails from now on");
+                writeJson();
+            }
+        }
+    } else {
+        const bool wasAttached = model.attached();
+        const std::optional<vswitch::Bytes> reply = model.getFeature(data->data[0]);
+        if (reply) {
+            const size_t n = std::min(size, reply->size());
+            std::memcpy(data->data, reply->data(), n);
+            result = static_cast<long>(n);
+            if (g_launcher.printHex)
+                say("-> " + vswitch::SwitchModel::hex(vswitch::Bytes(reply->begin(), reply->begin() + static_cast<long>(n))));
+        } else {
+            err = ENODEV;
+            if (wasAttached) {
+                say("device unplugged: every transfer fails from now on");
+                writeJson();
+            }
+        }
+    }
+    g_object_unref(data);
+    complete(client, result, err);
+    return TRUE;
+}
+
+void forwardSignal(int sig)
+{
+    if (g_child > 0)
+        kill(g_child, sig);
+}
+
+void usage(FILE *to)
+{
+    std::fprintf(to,
+        "Usage: virtual-switch [options] -- COMMAND [ARGS...]\n"
+        "Runs COMMAND with an emulated RV480DL (USB %s:%s) as /dev/hidraw0.\n"
+        "\n"
+        "  --firmware DIGITS      four firmware digits of the version reply (default 1061)\n"
+        "  --units N              switch units answering, 1 or 2 (default 1)\n"
+        "  --version-bytes LIST   the five version reply bytes raw, e.g. 1,0,6,12,1\n"
+        "  --refuse-record K      refuse the K-th record of every list (1-based)\n"
+        "  --refuse-times N       refuse it N times, then accept it (default: always)\n"
+        "  --unplug-after N       fail every feature transfer after the N-th\n"
+        "  --hex                  print every report received and every reply as hex\n"
+        "  --json FILE            keep the received arrangement as JSON in FILE\n"
+        "                         (also exported to COMMAND as VIRTUAL_SWITCH_JSON)\n"
+        "  --quiet                do not print the arrangement at each list close\n"
+        "  --help                 this text\n"
+        "\n"
+        "Exit status: COMMAND's; 77 when the emulation cannot work here; 2 on a usage error.\n",
+        orva::SwitchVendorIdHex4, orva::SwitchProductIdHex4);
+}
+
+bool parseInt(const char *text, int low, int high, int *out)
+{
+    char *end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text, &end, 10);
+    if (errno || !end || *end || end == text || v < low || v > high)
+        return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+std::string sysDevicePath()
+{
+    return "/devices/pci0000:00/0000:00:14.0/usb1/1-9";
+}
+
+std::string deviceTree(unsigned int major, unsigned int minor)
+{
+    const std::string vid = orva::SwitchVendorIdHex4;
+    const std::string pid = orva::SwitchProductIdHex4;
+    std::string vidUpper = vid, pidUpper = pid;
+    for (char &c : vidUpper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char &c : pidUpper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string usb = sysDevicePath();
+    const std::string intf = usb + "/1-9:1.0";
+    const std::string hid = intf + "/0003:" + vidUpper + ":" + pidUpper + ".0001";
+    const std::string raw = hid + "/hidraw/hidraw0";
+    const std::string mm = std::to_string(major) + ":" + std::to_string(minor);
+    return
+        "P: " + usb + "\n"
+        "N: bus/usb/001/009\n"
+        "E: DEVNAME=/dev/bus/usb/001/009\n"
+        "E: DEVTYPE=usb_device\n"
+        "E: SUBSYSTEM=usb\n"
+        "E: PRODUCT=" + vid + "/" + pid + "/100\n"
+        "E: BUSNUM=001\n"
+        "E: DEVNUM=009\n"
+        "A: idVendor=" + vid + "\n"
+        "A: idProduct=" + pid + "\n"
+        "A: bcdDevice=0100\n"
+        "A: manufacturer=ORVA\n"
+        "A: product=RV480DL\n"
+        "A: serial=VS0001\n"
+        "A: busnum=1\n"
+        "A: devnum=9\n"
+        "A: speed=12\n"
+        "A: virtual_switch=1\n"
+        "\n"
+        "P: " + intf + "\n"
+        "E: DEVTYPE=usb_interface\n"
+        "E: SUBSYSTEM=usb\n"
+        "E: INTERFACE=3/0/0\n"
+        "A: bInterfaceNumber=00\n"
+        "A: bInterfaceClass=03\n"
+        "A: bInterfaceSubClass=00\n"
+        "A: bInterfaceProtocol=00\n"
+        "\n"
+        "P: " + hid + "\n"
+        "E: SUBSYSTEM=hid\n"
+        "E: DRIVER=hid-generic\n"
+        "E: HID_ID=0003:0000" + vidUpper + ":0000" + pidUpper + "\n"
+        "E: HID_NAME=ORVA RV480DL\n"
+        "E: HID_PHYS=usb-0000:00:14.0-9/input0\n"
+        "E: HID_UNIQ=VS0001\n"
+        "E: MODALIAS=hid:b0003g0001v0000" + vidUpper + "p0000" + pidUpper + "\n"
+        "\n"
+        "P: " + raw + "\n"
+        "N: hidraw0\n"
+        "E: DEVNAME=/dev/hidraw0\n"
+        "E: SUBSYSTEM=hidraw\n"
+        "E: MAJOR=" + std::to_string(major) + "\n"
+        "E: MINOR=" + std::to_string(minor) + "\n"
+        "A: dev=" + mm + "\n";
+}
+
+std::string hidrawSysPath()
+{
+    std::string vidUpper = orva::SwitchVendorIdHex4, pidUpper = orva::SwitchProductIdHex4;
+    for (char &c : vidUpper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char &c : pidUpper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return sysDevicePath() + "/1-9:1.0/0003:" + vidUpper + ":" + pidUpper + ".0001/hidraw/hidraw0";
+}
+
+std::string appendVar(const char *name, const std::string &value, const char *separator)
+{
+    const char *old = std::getenv(name);
+    if (!old || !*old)
+        return value;
+    return std::string(old) + separator + value;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    vswitch::Options options;
+    std::string firmware = "1061";
+    int units = 1;
+    bool rawVersion = false;
+
+    enum { OptFirmware = 1000, OptUnits, OptVersionBytes, OptRefuseRecord, OptRefuseTimes,
+           OptUnplugAfter, OptHex, OptJson, OptQuiet, OptHelp };
+    static const struct option longOptions[] = {
+        {"firmware", required_argument, nullptr, OptFirmware},
+        {"units", required_argument, nullptr, OptUnits},
+        {"version-bytes", required_argument, nullptr, OptVersionBytes},
+        {"refuse-record", required_argument, nullptr, OptRefuseRecord},
+        {"refuse-times", required_argument, nullptr, OptRefuseTimes},
+        {"unplug-after", required_argument, nullptr, OptUnplugAfter},
+        {"hex", no_argument, nullptr, OptHex},
+        {"json", required_argument, nullptr, OptJson},
+        {"quiet", no_argument, nullptr, OptQuiet},
+        {"help", no_argument, nullptr, OptHelp},
+        {nullptr, 0, nullptr, 0},
+    };
+
+    // "+": stop at the first non-option, so COMMAND's options stay its own.
+    int opt;
+    while ((opt = getopt_long(argc, argv, "+", longOptions, nullptr)) != -1) {
+        switch (opt) {
+        case OptFirmware:
+            firmware = optarg;
+            if (firmware.size() != 4 || firmware.find_first_not_of("0123456789") != std::string::npos) {
+                say("--firmware wants four digits, e.g. 1061");
+                return ExitUsage;
+            }
+            break;
+        case OptUnits:
+            if (!parseInt(optarg, 1, 2, &units)) {
+                say("--units wants 1 or 2");
+                return ExitUsage;
+            }
+            break;
+        case OptVersionBytes: {
+            vswitch::Bytes bytes;
+            std::string text = optarg;
+            size_t start = 0;
+            while (start <= text.size()) {
+                const size_t comma = text.find(',', start);
+                const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                int v = 0;
+                if (!parseInt(item.c_str(), 0, 255, &v)) {
+                    say("--version-bytes wants five numbers 0..255 separated by commas");
+                    return ExitUsage;
+                }
+                bytes.push_back(static_cast<unsigned char>(v));
+                if (comma == std::string::npos)
+                    break;
+                start = comma + 1;
+            }
+            if (bytes.size() != 5) {
+                say("--version-bytes wants five numbers");
+                return ExitUsage;
+            }
+            options.versionBytes = bytes;
+            rawVersion = true;
+            break;
+        }
+        case OptRefuseRecord:
+            if (!parseInt(optarg, 1, 255, &options.refuseRecord)) {
+                say("--refuse-record wants a record position from 1");
+                return ExitUsage;
+            }
+            break;
+        case OptRefuseTimes:
+            if (!parseInt(optarg, 0, 1000000, &options.refuseTimes)) {
+                say("--refuse-times wants a count");
+                return ExitUsage;
+            }
+            break;
+        case OptUnplugAfter:
+            if (!parseInt(optarg, 0, 1000000000, &options.unplugAfter)) {
+                say("--unplug-after wants a count");
+                return ExitUsage;
+            }
+            break;
+        case OptHex:
+            g_launcher.printHex = true;
+            break;
+        case OptJson:
+            g_launcher.jsonPath = optarg;
+            break;
+        case OptQuiet:
+            g_launcher.quiet = true;
+            break;
+        case OptHelp:
+            usage(stdout);
+            return 0;
+        default:
+            usage(stderr);
+            return ExitUsage;
+        }
+    }
+    if (optind >= argc) {
+        usage(stderr);
+        return ExitUsage;
+    }
+    if (!rawVersion) {
+        for (size_t i = 0; i < 4; ++i)
+            options.versionBytes[i] = static_cast<unsigned char>(firmware[i] - '0');
+        options.versionBytes[4] = static_cast<unsigned char>(units);
+    }
+    if (!g_launcher.jsonPath.empty() && g_launcher.jsonPath[0] != '/') {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof cwd))
+            g_launcher.jsonPath = std::string(cwd) + "/" + g_launcher.jsonPath;
+    }
+
+    // The preload sleeps briefly after every emulated ioctl; a 1 ns timer
+    // slack (inherited by the command) keeps a round trip near 0.1 ms.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+
+    const char *preload = std::getenv("VIRTUAL_SWITCH_PRELOAD");
+    if (!preload || !*preload)
+        preload = VIRTUAL_SWITCH_PRELOAD;
+    if (preload[0] == '/' && access(preload, R_OK) != 0) {
+        say(std::string("umockdev preload library not found: ") + preload);
+        return ExitSkip;
+    }
+
+    // The node hidapi opens is a pty of our own: a real character device, so
+    // fstat() in the command (which the preload does not intercept) works.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        say(std::string("cannot create a pty: ") + std::strerror(errno));
+        return ExitSkip;
+    }
+    const char *slaveName = ptsname(master);
+    struct stat slaveStat;
+    if (!slaveName || stat(slaveName, &slaveStat) != 0) {
+        say(std::string("cannot find the pty: ") + std::strerror(errno));
+        return ExitSkip;
+    }
+    const std::string slavePath = slaveName;
+
+    UMockdevTestbed *testbed = umockdev_testbed_new();
+    if (!testbed) {
+        say("cannot create the umockdev testbed");
+        return ExitSkip;
+    }
+    gchar *rootDir = umockdev_testbed_get_root_dir(testbed);
+    const std::string root = rootDir ? rootDir : "";
+    g_free(rootDir);
+
+    GError *error = nullptr;
+    const std::string tree = deviceTree(major(slaveStat.st_rdev), minor(slaveStat.st_rdev));
+    if (!umockdev_testbed_add_from_string(testbed, tree.c_str(), &error)) {
+        say(std::string("cannot build the device tree: ") + (error ? error->message : "?"));
+        if (error)
+            g_error_free(error);
+        g_object_unref(testbed);
+        return ExitSkip;
+    }
+    // hidapi reads <hidraw>/device/uevent; umockdev does not create the link.
+    const std::string rawDir = root + "/sys" + hidrawSysPath();
+    const std::string nodePath = root + "/dev/hidraw0";
+    if (symlink("../..", (rawDir + "/device").c_str()) != 0 && errno != EEXIST) {
+        say("cannot link " + rawDir + "/device: " + std::strerror(errno));
+        g_object_unref(testbed);
+        return ExitSkip;
+    }
+    if ((unlink(nodePath.c_str()) != 0 && errno != ENOENT) || symlink(slavePath.c_str(), nodePath.c_str()) != 0) {
+        say("cannot place " + nodePath + ": " + std::strerror(errno));
+        g_object_unref(testbed);
+        return ExitSkip;
+    }
+
+    vswitch::SwitchModel model(options);
+    g_launcher.model = &model;
+
+    UMockdevIoctlBase *handler = umockdev_ioctl_base_new();
+    g_signal_connect(handler, "handle-ioctl", G_CALLBACK(onIoctl), nullptr);
+    if (!umockdev_testbed_attach_ioctl(testbed, "/dev/hidraw0", handler, &error)) {
+        say(std::string("cannot attach the ioctl handler: ") + (error ? error->message : "?"));
+        if (error)
+            g_error_free(error);
+        g_object_unref(handler);
+        g_object_unref(testbed);
+        return ExitSkip;
+    }
+    {
+        std::lock_guard<std::mutex> guard(g_launcher.lock);
+        writeJson();
+    }
+
+    if (!g_launcher.quiet) {
+        std::string version;
+        for (unsigned char b : options.versionBytes)
+            version += std::to_string(b);
+        say(std::string("emulating RV480DL ") + orva::SwitchVendorIdHex4 + ":" + orva::SwitchProductIdHex4
+            + " as /dev/hidraw0, version reply " + version);
+    }
+
+    // The command's environment: the preload, the testbed (UMOCKDEV_DIR is
+    // already set by the testbed), and the JSON file for tests.
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e) {
+        const std::string item = *e;
+        if (item.rfind("LD_PRELOAD=", 0) == 0 || item.rfind("ASAN_OPTIONS=", 0) == 0
+            || item.rfind("VIRTUAL_SWITCH_JSON=", 0) == 0)
+            continue;
+        env.push_back(item);
+    }
+    env.push_back("LD_PRELOAD=" + appendVar("LD_PRELOAD", preload, ":"));
+    // An ASan command is fine with the preload loaded before the runtime.
+    env.push_back("ASAN_OPTIONS=" + appendVar("ASAN_OPTIONS", "verify_asan_link_order=0", ":"));
+    if (!g_launcher.jsonPath.empty())
+        env.push_back("VIRTUAL_SWITCH_JSON=" + g_launcher.jsonPath);
+    std::vector<char *> envp;
+    for (std::string &e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    struct sigaction forward = {};
+    forward.sa_handler = forwardSignal;
+    sigemptyset(&forward.sa_mask);
+    sigaction(SIGTERM, &forward, nullptr);
+    sigaction(SIGHUP, &forward, nullptr);
+    // Ctrl-C reaches the command through the terminal; the launcher stays
+    // to serve it until it has gone.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignore, nullptr);
+    sigaction(SIGQUIT, &ignore, nullptr);
+
+    const pid_t child = fork();
+    if (child < 0) {
+        say(std::string("fork: ") + std::strerror(errno));
+        g_object_unref(handler);
+        g_object_unref(testbed);
+        return ExitSkip;
+    }
+    if (child == 0) {
+        signal(SIGINT, SIG_DFL);
+        signal(SIGQUIT, SIG_DFL);
+        execvpe(argv[optind], argv + optind, envp.data());
+        const int e = errno;
+        const char prefix[] = "virtual-switch: cannot run the command: ";
+        (void)!write(2, prefix, sizeof prefix - 1);
+        (void)!write(2, std::strerror(e), std::strlen(std::strerror(e)));
+        (void)!write(2, "\n", 1);
+        _exit(e == ENOENT ? 127 : 126);
+    }
+    g_child = child;
+
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    g_child = 0;
+
+    {
+        std::lock_guard<std::mutex> guard(g_launcher.lock);
+        writeJson();
+        g_launcher.model = nullptr;
+    }
+    umockdev_testbed_detach_ioctl(testbed, "/dev/hidraw0", nullptr);
+    g_object_unref(handler);
+    g_object_unref(testbed);
+    close(master);
+
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    return 1;
+}
