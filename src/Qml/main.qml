@@ -1,0 +1,638 @@
+import QtQuick 2.7
+import QtQuick.Window 2.2
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import QtQuick.Dialogs 1.2
+import Qt.Quick.RV480Data 1.0
+import Qt.Quick.LangSwitch 1.0
+import "deviceids.js" as DeviceIds
+import "profile.js" as Profile
+
+// The root screen: header, footer, home page, the editor's and the
+// dialogs' hosts, and the state every screen shares.
+Rectangle {
+    id: main
+    width: 1280
+    height: 720
+    color: "transparent"
+    focus: true
+
+    property url filePath: ""
+    property int is_saved: 1
+    property int first: 1
+    property int lastLanguage: 0
+    property var comfirm_dialog_info: {
+        "msg": "", "dobtn": "OK", "cancelbtn": "Cancel", "dofunc": null, "cancelfunc": null,
+        "closefunc": null, "showicon": 0, "icon": 0
+    }
+    property var alert_dialog_info: { "msg": "", "showicon": 0, "icon": 1, "okfunc": null, "closefunc": null }
+    property int mouse_speed: 0
+    property int acceleration_flag: 0
+    property int mouse_position: 4
+    property int ismain: 1
+    property var filedata: ""
+    property int vid: DeviceIds.vid
+    property int pid: DeviceIds.pid
+    property int fw_version: 1061
+    property int ap_version: 1061
+    property string phase: "R1"
+    property int select_dialog_type: 0
+
+    signal hiddenPortDialog()
+    signal doEvent()
+
+    // ---- shared helpers -------------------------------------------------
+
+    // Local path of a file URL given as text or url value: "file:///home/u/a.dl"
+    // gives "/home/u/a.dl" here and "file:///C:/a.dl" gives "C:/a.dl" on
+    // Windows; the result is URI-decoded.
+    function urlToPath(url) {
+        return Profile.urlToPath(String(url))
+    }
+
+    function showAlert(msg, showicon, icon) {
+        alert_dialog_info = { "msg": msg, "showicon": showicon, "icon": icon, "okfunc": null, "closefunc": null }
+        dialog_Qml.source = ""
+        dialog_Qml.source = "alert_dialog_control.qml"
+        dialog_Qml.visible = true
+    }
+
+    function showEditor() {
+        setQml.source = ""
+        setQml.source = "mainWidget.qml"
+        setQml.visible = true
+        setQml.z = 1
+    }
+
+    // ---- start ----------------------------------------------------------
+
+    Component.onCompleted: {
+        var stored = regedit.readRegedit("language")
+        if (stored === "")
+            regedit.setRegedit("language", "0")
+        else
+            lastLanguage = Profile.languageIndex(stored)
+        first = 0
+        getFwVersion()
+        loadFilelist()
+        forceActiveFocus()
+    }
+
+    function getFwVersion() {
+        if (!rv480.open(vid, pid)) {
+            console.log("open device fail")
+            return
+        }
+        if (!rv480.getFWAPProtocolVersion())
+            return
+        var version = rv480.version
+        var number = parseInt(version.substring(0, 4), 10)
+        if (isNaN(number))
+            return
+        fw_version = number
+        console.log("main.qml get fw version :" + version)
+        if (ap_version > fw_version) {
+            alert_dialog_info = {
+                "msg": qsTr("The RV480DL firmware is lower than the Driftway Switching Utility firmware. Some functions may not be available until the device firmware is upgraded."),
+                "showicon": 0, "icon": 0, "okfunc": null, "closefunc": null
+            }
+            dialog_Qml.source = "alert_dialog_control.qml"
+            dialog_Qml.visible = true
+        }
+    }
+
+    // ---- quitting ---------------------------------------------------------
+
+    function showExitWindow() {
+        if (ismain === 1) {
+            comfirm_dialog_info = {
+                "msg": qsTr("Do you want to quit?"), "dobtn": qsTr("OK"), "cancelbtn": qsTr("Cancel"),
+                "dofunc": quitAp, "cancelfunc": null, "closefunc": null, "showicon": 0, "icon": 0
+            }
+        } else {
+            comfirm_dialog_info = {
+                "msg": qsTr("Do you want to save the change? If yes, please save the configuration before leaving."),
+                "dobtn": qsTr("Quit"), "cancelbtn": qsTr("OK"),
+                "dofunc": quitAp, "cancelfunc": null, "closefunc": null, "showicon": 0, "icon": 0
+            }
+        }
+        dialog_Qml.source = "confirm_dialog_control.qml"
+        dialog_Qml.visible = true
+    }
+
+    function quitAp() {
+        rv480.close()
+        mainwindow.close()
+    }
+
+    function show_About() {
+        dialog_Qml.source = ""
+        dialog_Qml.source = "about_control.qml"
+        dialog_Qml.visible = true
+    }
+
+    // ---- language -----------------------------------------------------------
+
+    function changeLanguage() {
+        var index = language_list.currentIndex
+        regedit.setRegedit("language", String(index))
+        lang.changeLang(index)
+        title.text = qsTr("RV480DL Driftway Switching Utility")
+        newButton.text = qsTr("New")
+        openButton.text = qsTr("Open")
+        recentLabel.text = qsTr("Open recent file")
+        templateLabel.text = qsTr("Template")
+        open_file_Dialog.title = qsTr("Select a file")
+    }
+
+    function restoreLanguage() {
+        first = 1
+        language_list.currentIndex = lastLanguage
+        first = 0
+    }
+
+    // ---- profiles -------------------------------------------------------------
+
+    function loadFile(path) {
+        var text = String(path)
+        var doc = null
+        if (encrypt.decrypt_file(urlToPath(text))) {
+            io.source = encrypt.get_userappdata_path()
+            io.read()
+            encrypt.delete_tempfile()
+            doc = Profile.parseDocument(io.text)
+        }
+        if (doc === null) {
+            showAlert(qsTr("The file is invalid."), 1, 0)
+            return
+        }
+        filePath = text
+        filedata = doc
+        showEditor()
+    }
+
+    function loadModel(model_id) {
+        var text = Profile.templateText(model_id)
+        if (text === "")
+            return
+        filedata = JSON.parse(text)
+        filePath = ""
+        showEditor()
+    }
+
+    function loadFilelist() {
+        var list = Profile.readRecentList(regedit.readRegedit("file-recent"))
+        if (list === null)
+            regedit.setRegedit("file-recent", "")
+        file_list_model.clear()
+        if (list === null)
+            return
+        for (var i = 0; i < list.length; ++i) {
+            var decoded = Profile.decode(list[i])
+            file_list_model.append({
+                "file": decoded.substring(decoded.lastIndexOf("/") + 1),
+                "show": false,
+                "path": decoded
+            })
+        }
+    }
+
+    function goHome() {
+        ismain = 1
+        setQml.source = ""
+        setQml.visible = false
+        loadFilelist()
+    }
+
+    function newArrangement() {
+        filePath = ""
+        filedata = ""
+        showEditor()
+    }
+
+    function openFileDialog() {
+        open_file_Dialog.folder = Profile.dialogFolder(String(filePath), encrypt.get_userdocument_path())
+        open_file_Dialog.open()
+    }
+
+    // "New" and "Open" on the home page.
+    component HomeButton: Rectangle {
+        id: button
+        property string iconName
+        property alias text: buttonLabel.text
+        signal clicked()
+
+        width: 180
+        height: 30
+        radius: 15
+        color: "#084576"
+        border.width: 1
+        border.color: buttonArea.containsMouse ? "#FF9B00" : "white"
+
+        Image {
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            source: "../Images/" + button.iconName + (buttonArea.containsMouse ? "-h.png" : "-n.png")
+        }
+        Text {
+            id: buttonLabel
+            anchors.centerIn: parent
+            font.family: "Arial"
+            font.pixelSize: 14
+            font.bold: true
+            color: buttonArea.containsMouse ? "#FF9B00" : "white"
+        }
+        MouseArea {
+            id: buttonArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: button.clicked()
+        }
+    }
+
+    // ---- objects ----------------------------------------------------------------
+
+    RV480Data { id: rv480 }
+    LangSwitch { id: lang }
+
+    Keys.onPressed: event.accepted = true
+
+    // Drag area under everything: moves the window, swallows the wheel.
+    MouseArea {
+        id: dragArea
+        anchors.fill: parent
+        property point pressPoint: Qt.point(0, 0)
+        onPressed: {
+            pressPoint = Qt.point(mouse.x, mouse.y)
+            mouse.accepted = true
+            main.hiddenPortDialog()
+        }
+        onPositionChanged: {
+            mainwindow.setX(mainwindow.x + mouse.x - pressPoint.x)
+            mainwindow.setY(mainwindow.y + mouse.y - pressPoint.y)
+        }
+        onWheel: wheel.accepted = true
+    }
+
+    BorderImage {
+        id: background
+        y: 32
+        width: parent.width
+        height: parent.height - 33 - 18
+        source: "/bg.png"
+    }
+
+    Loader {
+        id: head_part
+        width: parent.width
+        height: 33
+        anchors.top: parent.top
+        source: "../HeadControl.qml"
+    }
+
+    Loader {
+        id: footer
+        width: parent.width
+        height: 20
+        anchors.bottom: parent.bottom
+        source: "../FootControl.qml"
+    }
+
+    // ---- home page -------------------------------------------------------------
+
+    Item {
+        id: logoRow
+        y: 33
+        width: parent.width
+        height: 77
+
+        Image {
+            id: logo
+            x: 30
+            anchors.verticalCenter: parent.verticalCenter
+            source: "/logo.png"
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: main.show_About()
+            }
+        }
+
+        Image {
+            id: logoLine
+            height: 39
+            anchors.left: logo.right
+            anchors.leftMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            source: "../Images/sideline.png"
+        }
+
+        Text {
+            id: title
+            anchors.left: logoLine.right
+            anchors.leftMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: "Arial"
+            font.pixelSize: 16
+            font.bold: true
+            color: "white"
+            text: qsTr("RV480DL Driftway Switching Utility")
+        }
+
+        Image {
+            id: languageIcon
+            anchors.right: language_list.left
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            source: "../Images/icon_language.png"
+        }
+
+        ComboBox {
+            id: language_list
+            width: 150
+            height: 30
+            anchors.right: parent.right
+            anchors.rightMargin: 30
+            anchors.verticalCenter: parent.verticalCenter
+            model: ["English", "中文(繁體)", "中文(简体)", "日本語", "Deutschland", "русский", "한국어", "français", "Español", "Português"]
+            currentIndex: Profile.languageIndex(regedit.readRegedit("language"))
+            property int shownIndex: -1
+
+            onCurrentIndexChanged: {
+                var before = shownIndex
+                shownIndex = currentIndex
+                if (main.first !== 0 || before === -1 || before === currentIndex)
+                    return
+                main.lastLanguage = before
+                main.comfirm_dialog_info = {
+                    "msg": qsTr("Language setting") + "\uFF1A" + model[currentIndex],
+                    "dobtn": qsTr("OK"), "cancelbtn": qsTr("Cancel"),
+                    "dofunc": main.changeLanguage, "cancelfunc": main.restoreLanguage,
+                    "closefunc": main.restoreLanguage, "showicon": 0, "icon": 0
+                }
+                dialog_Qml.source = "confirm_dialog_control.qml"
+                dialog_Qml.visible = true
+            }
+
+            style: ComboBoxStyle {
+                background: Rectangle {
+                    color: "white"
+                    border.width: 1
+                    border.color: "#084476"
+                    Canvas {
+                        width: 12
+                        height: 14
+                        anchors.right: parent.right
+                        anchors.rightMargin: 5
+                        anchors.verticalCenter: parent.verticalCenter
+                        onPaint: {
+                            var ctx = getContext("2d")
+                            ctx.reset()
+                            ctx.fillStyle = "#084476"
+                            ctx.beginPath()
+                            ctx.moveTo(2, 4)
+                            ctx.lineTo(6, 11)
+                            ctx.lineTo(10, 4)
+                            ctx.closePath()
+                            ctx.fill()
+                        }
+                    }
+                }
+                label: Text {
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.family: "Arial"
+                    font.pixelSize: 16
+                    color: "#084476"
+                    text: control.currentText
+                }
+                __dropDownStyle: MenuStyle {
+                    __maxPopupHeight: 200
+                    __menuItemType: "comboboxitem"
+                    frame: Rectangle {
+                        color: "white"
+                        border.width: 1
+                        border.color: "#084476"
+                    }
+                    itemDelegate.background: Rectangle {
+                        color: styleData.selected ? "#084476" : "white"
+                    }
+                    itemDelegate.label: Text {
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.family: "Arial"
+                        font.pixelSize: 14
+                        color: styleData.selected ? "white" : "#084476"
+                        text: styleData.text
+                    }
+                }
+            }
+
+            // The wheel never changes the language; presses pass through.
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                onWheel: wheel.accepted = true
+            }
+        }
+    }
+
+    Item {
+        id: filePanel
+        y: 33 + 77
+        width: 340
+        height: parent.height - y - 20
+
+        HomeButton {
+            id: newButton
+            y: 100
+            anchors.horizontalCenter: parent.horizontalCenter
+            iconName: "btn-new"
+            text: qsTr("New")
+            onClicked: main.newArrangement()
+        }
+
+        HomeButton {
+            id: openButton
+            anchors.top: newButton.bottom
+            anchors.topMargin: 40
+            anchors.horizontalCenter: parent.horizontalCenter
+            iconName: "btn-open"
+            text: qsTr("Open")
+            onClicked: main.openFileDialog()
+        }
+
+        Item {
+            id: recentBar
+            width: 180
+            height: 25
+            anchors.top: openButton.bottom
+            anchors.topMargin: 40
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            Text {
+                id: recentLabel
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                font.family: "Arial"
+                font.pixelSize: 14
+                font.bold: true
+                color: "white"
+                text: qsTr("Open recent file")
+            }
+            Image {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                source: "../Images/bg-homepagelinew.png"
+            }
+        }
+
+        ScrollView {
+            id: recentScroll
+            width: 193
+            height: 200
+            anchors.top: recentBar.bottom
+            anchors.topMargin: 5
+            x: recentBar.x
+            horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
+            style: ScrollViewStyle {
+                transientScrollBars: false
+                handle: Item {
+                    implicitWidth: 13
+                    implicitHeight: 10
+                    Rectangle { anchors.fill: parent; anchors.margins: 2; color: "#084576" }
+                }
+                scrollBarBackground: Rectangle { implicitWidth: 13; color: "white" }
+                incrementControl: Item { implicitWidth: 0; implicitHeight: 0 }
+                decrementControl: Item { implicitWidth: 0; implicitHeight: 0 }
+            }
+
+            ListView {
+                id: recentList
+                width: 180
+                height: 200
+                currentIndex: -1
+                clip: true
+                model: ListModel { id: file_list_model }
+                highlightFollowsCurrentItem: true
+                highlightMoveDuration: 0
+                highlight: Rectangle { width: 180; height: 20; color: "lightsteelblue" }
+                delegate: Rectangle {
+                    id: recentRow
+                    width: 180
+                    height: 20
+                    color: ListView.isCurrentItem ? "#449ABE" : "transparent"
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: recentList.currentIndex = index
+                        onDoubleClicked: main.loadFile(path)
+                    }
+                    Text {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 5
+                        anchors.right: openIcon.left
+                        anchors.rightMargin: 5
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.family: "Arial"
+                        font.pixelSize: 12
+                        color: "white"
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        text: file
+                    }
+                    Image {
+                        id: openIcon
+                        visible: recentRow.ListView.isCurrentItem
+                        anchors.right: parent.right
+                        anchors.rightMargin: 5
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: openArea.containsMouse ? "../Images/btn-open-h.png" : "../Images/btn-open-n.png"
+                        MouseArea {
+                            id: openArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onPressed: main.loadFile(path)
+                        }
+                    }
+                }
+            }
+        }
+
+        Image {
+            width: 2
+            height: 400
+            x: parent.width - 2 - 2
+            y: 100
+            source: "../Images/sideline.png"
+        }
+    }
+
+    Item {
+        id: templatePanel
+        x: filePanel.width
+        y: filePanel.y
+        width: parent.width - x
+        height: filePanel.height
+
+        Text {
+            id: templateLabel
+            x: 50
+            y: 70
+            font.family: "Arial"
+            font.pixelSize: 14
+            font.bold: true
+            color: "white"
+            text: qsTr("Template")
+        }
+
+        Repeater {
+            model: [11, 12, 13, 14, 21, 22, 23, 24, 41, 42, 43, 44]
+            delegate: Item {
+                width: 150
+                height: 120
+                x: 60 + (index % 4) * (150 + 70)
+                y: 90 + Math.floor(index / 4) * (120 + 20)
+                Image {
+                    anchors.centerIn: parent
+                    source: "../Images/btn-model-" + modelData + (templateArea.containsMouse ? "-h.png" : "-n.png")
+                }
+                MouseArea {
+                    id: templateArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onPressed: main.loadModel(index + 1)
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: open_file_Dialog
+        title: qsTr("Select a file")
+        nameFilters: ["List Files (*.dl)"]
+        selectExisting: true
+        onAccepted: main.loadFile(fileUrl)
+    }
+
+    // ---- hosts -------------------------------------------------------------------
+
+    Loader {
+        id: setQml
+        y: 33
+        width: parent.width
+        height: parent.height - 33
+        visible: false
+    }
+
+    Loader {
+        id: dialog_Qml
+        anchors.fill: parent
+        z: 3
+        visible: false
+        source: "confirm_dialog_control.qml"
+    }
+}

@@ -1,0 +1,170 @@
+#include "qmltestsetup.h"
+
+#include "copyright.h"
+#include "fileencrypt.h"
+#include "fileio.h"
+#include "langswitch.h"
+#include "regedit.h"
+#include "rv480data.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QTextStream>
+#include <QUrl>
+#include <QtQml>
+
+void WindowStub::setX(int x)
+{
+    m_x = x;
+    emit xChanged();
+}
+
+void WindowStub::setY(int y)
+{
+    m_y = y;
+    emit yChanged();
+}
+
+void WindowStub::setVisibility(int visibility)
+{
+    m_visibility = visibility;
+    emit visibilityChanged();
+}
+
+bool WindowStub::close()
+{
+    ++m_closeCount;
+    emit closeCountChanged();
+    return true;
+}
+
+void WindowStub::reset()
+{
+    setX(0);
+    setY(0);
+    setVisibility(2);
+    m_closeCount = 0;
+    emit closeCountChanged();
+}
+
+TestSupport::TestSupport(const QString &home, QObject *parent)
+    : QObject(parent)
+    , m_home(home)
+{
+}
+
+QString TestSupport::switchMode() const
+{
+    const QString mode = qEnvironmentVariable("ORVA_TEST_SWITCH");
+    return mode.isEmpty() ? QStringLiteral("none") : mode;
+}
+
+QString TestSupport::fileUrl(const QString &relative) const
+{
+    return QUrl::fromLocalFile(QDir(m_home).filePath(relative)).toString();
+}
+
+bool TestSupport::writeText(const QString &relative, const QString &text) const
+{
+    const QString path = QDir(m_home).filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+QString TestSupport::readText(const QString &relative) const
+{
+    QFile file(QDir(m_home).filePath(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+bool TestSupport::exists(const QString &relative) const
+{
+    return QFileInfo::exists(QDir(m_home).filePath(relative));
+}
+
+bool TestSupport::remove(const QString &relative) const
+{
+    return QFile::remove(QDir(m_home).filePath(relative));
+}
+
+QString TestSupport::writeProfile(const QString &relative, const QString &document) const
+{
+    fileEncrypt protection;
+    fileIo io;
+    io.setSource(QUrl(protection.get_userappdata_path()));
+    io.setText(document);
+    io.write();
+    const QString path = QDir(m_home).filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!protection.encrypt_file(path))
+        return QString();
+    return QUrl::fromLocalFile(path).toString();
+}
+
+void TestSupport::clearSettings() const
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORVA"),
+              QStringLiteral("RV480DL Driftway Switching Utility"))
+        .clear();
+}
+
+QString TestSupport::setting(const QString &key) const
+{
+    return regedit().readRegedit(key);
+}
+
+void TestSupport::setSetting(const QString &key, const QVariant &value) const
+{
+    regedit().setRegedit(key, value);
+}
+
+QmlTestSetup::QmlTestSetup() = default;
+QmlTestSetup::~QmlTestSetup() = default;
+
+void QmlTestSetup::applicationAvailable()
+{
+    // A temporary HOME: settings, profiles and work files of the tests
+    // never touch the developer's own.
+    m_home = std::make_unique<QTemporaryDir>();
+    const QByteArray home = m_home->path().toLocal8Bit();
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    QCoreApplication::setOrganizationName(QStringLiteral("ORVA"));
+    QCoreApplication::setApplicationName(QStringLiteral("RV480DL Driftway Switching Utility"));
+}
+
+void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    RV480Data::registerMetaTypes();
+    qmlRegisterType<RV480Data>("Qt.Quick.RV480Data", 1, 0, "RV480Data");
+    qmlRegisterType<LangSwitch>("Qt.Quick.LangSwitch", 1, 0, "LangSwitch");
+
+    m_regedit = std::make_unique<regedit>();
+    m_encrypt = std::make_unique<fileEncrypt>();
+    m_io = std::make_unique<fileIo>();
+    m_company = std::make_unique<comCopyright>();
+    m_window = std::make_unique<WindowStub>();
+    m_support = std::make_unique<TestSupport>(m_home->path());
+
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("minimized"), m_window.get());
+    context->setContextProperty(QStringLiteral("regedit"), m_regedit.get());
+    context->setContextProperty(QStringLiteral("encrypt"), m_encrypt.get());
+    context->setContextProperty(QStringLiteral("io"), m_io.get());
+    context->setContextProperty(QStringLiteral("com"), m_company.get());
+    context->setContextProperty(QStringLiteral("mainwindow"), m_window.get());
+    // The build's bin folder holds the catalogues and the resolution list.
+    context->setContextProperty(QStringLiteral("appDirPath"), QCoreApplication::applicationDirPath());
+    context->setContextProperty(QStringLiteral("testSupport"), m_support.get());
+}

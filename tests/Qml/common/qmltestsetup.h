@@ -1,0 +1,109 @@
+#ifndef QMLTESTSETUP_H
+#define QMLTESTSETUP_H
+
+// Set-up shared by the Qt Quick Test suites of the screens: a temporary
+// HOME, the real native types and objects the start-up publishes, and a
+// stand-in for the main view (tests must not move or close their window).
+
+#include <QObject>
+#include <QPoint>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <memory>
+
+class QQmlEngine;
+class regedit;
+class fileEncrypt;
+class fileIo;
+class comCopyright;
+
+// Records what the screens ask of the main view.
+class WindowStub : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int x READ x WRITE setX NOTIFY xChanged)
+    Q_PROPERTY(int y READ y WRITE setY NOTIFY yChanged)
+    Q_PROPERTY(int visibility READ visibility WRITE setVisibility NOTIFY visibilityChanged)
+    Q_PROPERTY(int closeCount READ closeCount NOTIFY closeCountChanged)
+
+public:
+    using QObject::QObject;
+    int x() const { return m_x; }
+    int y() const { return m_y; }
+    int visibility() const { return m_visibility; }
+    int closeCount() const { return m_closeCount; }
+
+public slots:
+    void setX(int x);
+    void setY(int y);
+    void setVisibility(int visibility);
+    bool close();
+    void reset();
+
+signals:
+    void xChanged();
+    void yChanged();
+    void visibilityChanged();
+    void closeCountChanged();
+
+private:
+    int m_x = 0;
+    int m_y = 0;
+    int m_visibility = 2;
+    int m_closeCount = 0;
+};
+
+// Helpers the test files call as `testSupport`.
+class TestSupport : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString home READ home CONSTANT)
+    Q_PROPERTY(QString switchMode READ switchMode CONSTANT)
+
+public:
+    explicit TestSupport(const QString &home, QObject *parent = nullptr);
+    QString home() const { return m_home; }
+    // What the suite runs against: "none" (no switch) or the virtual
+    // switch's firmware digits (from ORVA_TEST_SWITCH).
+    QString switchMode() const;
+
+    Q_INVOKABLE QString fileUrl(const QString &relative) const;
+    Q_INVOKABLE bool writeText(const QString &relative, const QString &text) const;
+    Q_INVOKABLE QString readText(const QString &relative) const;
+    Q_INVOKABLE bool exists(const QString &relative) const;
+    Q_INVOKABLE bool remove(const QString &relative) const;
+    // Protects a plain document into a profile file through the real
+    // writer, as the utility's save does; returns the file URL.
+    Q_INVOKABLE QString writeProfile(const QString &relative, const QString &document) const;
+    Q_INVOKABLE void clearSettings() const;
+    Q_INVOKABLE QString setting(const QString &key) const;
+    Q_INVOKABLE void setSetting(const QString &key, const QVariant &value) const;
+
+private:
+    QString m_home;
+};
+
+class QmlTestSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    QmlTestSetup();
+    ~QmlTestSetup() override;
+
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine *engine);
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<regedit> m_regedit;
+    std::unique_ptr<fileEncrypt> m_encrypt;
+    std::unique_ptr<fileIo> m_io;
+    std::unique_ptr<comCopyright> m_company;
+    std::unique_ptr<WindowStub> m_window;
+    std::unique_ptr<TestSupport> m_support;
+};
+
+#endif // QMLTESTSETUP_H
