@@ -1,6 +1,7 @@
 #include "langswitch.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QTranslator>
 
 QTranslator *LangSwitch::s_translator = nullptr;
@@ -34,6 +35,10 @@ void LangSwitch::changeLang(int index)
     s_translator = new QTranslator;
 
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/lang/") + catalogueName(index);
-    if (s_translator->load(path))
+    if (s_translator->load(path)) {
         QCoreApplication::installTranslator(s_translator);
+        qDebug().noquote() << "language" << index << "catalogue" << path;
+    } else {
+        qDebug().noquote() << "language" << index << "no catalogue at" << path;
+    }
 }
