@@ -30,8 +30,7 @@ pid=$(printf '%08X' "0x$pid")
 
 attached=no
 for uevent in /sys/bus/hid/devices/*/uevent; do
-    [ -r "$uevent" ] || continue
-    if grep -qi "^HID_ID=[0-9A-Fa-f]*:$vid:$pid\$" "$uevent"; then
+    if grep -qsi "^HID_ID=[0-9A-Fa-f]*:$vid:$pid\$" "$uevent"; then
         attached=yes
         break
     fi

@@ -23,19 +23,19 @@
 
 namespace {
 
-double medianMicros(int runs, const std::function<bool()> &body)
+double micros(const std::function<bool()> &body)
 {
-    std::vector<double> times;
-    times.reserve(static_cast<size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!body()) {
-            std::fprintf(stderr, "a measured call failed\n");
-            std::exit(1);
-        }
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    const auto start = std::chrono::steady_clock::now();
+    if (!body()) {
+        std::fprintf(stderr, "a measured call failed\n");
+        std::exit(1);
     }
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+double median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -80,16 +80,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot open the virtual switch through hidapi\n");
         return 1;
     }
-    const double reference = medianMicros(runs, [raw] {
+    const auto bareExchange = [raw] {
         const unsigned char request[8] = {0x46, 0, 0, 0, 0, 0, 0, 0x46};
         unsigned char reply[8] = {0xC6};
         return hid_send_feature_report(raw, request, 8) == 8 && hid_get_feature_report(raw, reply, 8) >= 2
                && reply[1] == 0;
-    });
-
+    };
     // Each accepted query appends five characters to the version text; over
     // the runs that stays a few kilobytes and does not show in the times.
-    const double version = medianMicros(runs, [&bridge] { return bridge.getFWAPProtocolVersion(); });
+    const auto versionQuery = [&bridge] { return bridge.getFWAPProtocolVersion(); };
 
     QList<QVariantMap> ports;
     for (int i = 0; i < 8; ++i) {
@@ -97,15 +96,38 @@ int main(int argc, char **argv)
                              {"w_l", 0x80}, {"w_h", 0x07}, {"h_l", 0x38}, {"h_h", 0x04}};
     }
     const QVariantMap mouse{{"mouse_info", 8}, {"acceleration", 1}, {"speed", 5}, {"position", 4}};
-    const double upload = medianMicros(std::max(10, runs / 4), [&] { return bridge.sendAllCommand(9, ports, mouse); });
+    const auto upload = [&] { return bridge.sendAllCommand(9, ports, mouse); };
+
+    // Interleaved, so that load from elsewhere on the machine falls on the
+    // reference and the measured calls alike.
+    std::vector<double> referenceTimes, versionTimes, uploadTimes, uploadReferenceTimes;
+    const int uploadEvery = 4;
+    for (int i = 0; i < runs; ++i) {
+        referenceTimes.push_back(micros(bareExchange));
+        versionTimes.push_back(micros(versionQuery));
+        if (i % uploadEvery == 0) {
+            double eleven = 0;
+            for (int k = 0; k < 11; ++k)
+                eleven += micros(bareExchange);
+            uploadReferenceTimes.push_back(eleven);
+            uploadTimes.push_back(micros(upload));
+        }
+    }
+    const double reference = median(referenceTimes);
+    const double version = median(versionTimes);
+    const double reference11 = median(uploadReferenceTimes);
+    const double all = median(uploadTimes);
 
     hid_close(raw);
     bridge.close();
 
     std::printf("device link through hidapi and the virtual switch, medians of %d runs (%d for the upload)\n",
-                runs, std::max(10, runs / 4));
-    std::printf("  reference: one bare feature-report exchange   %8.1f us   1.00x\n", reference);
-    std::printf("  version query (getFWAPProtocolVersion)      %8.1f us   %5.2fx\n", version, version / reference);
-    std::printf("  eight-monitor sendAllCommand (11 exchanges) %8.1f us   %5.2fx\n", upload, upload / reference);
+                runs, static_cast<int>(uploadTimes.size()));
+    std::printf("  reference: one bare hidapi exchange (write + read)    %8.1f us\n", reference);
+    std::printf("  version query (getFWAPProtocolVersion)              %8.1f us   %5.2fx reference\n",
+                version, version / reference);
+    std::printf("  reference: eleven bare hidapi exchanges             %8.1f us\n", reference11);
+    std::printf("  eight-monitor sendAllCommand (11 exchanges)         %8.1f us   %5.2fx reference\n",
+                all, all / reference11);
     return 0;
 }

@@ -23,6 +23,8 @@ namespace {
 // An attribute only the launcher's emulated USB device has.
 const char MarkerPath[] = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-9/virtual_switch";
 
+// The switch's record of what it received, or an empty object when the
+// launcher was started without --json.
 QJsonObject switchState()
 {
     QFile file(qEnvironmentVariable("VIRTUAL_SWITCH_JSON"));
@@ -30,6 +32,10 @@ QJsonObject switchState()
         return QJsonObject();
     return QJsonDocument::fromJson(file.readAll()).object();
 }
+
+#define SWITCH_STATE(name)                                                                      \
+    const QJsonObject name = switchState();                                                     \
+    QVERIFY2(!name.isEmpty(), "run under: virtual-switch --json FILE -- tst_rv480data_vswitch")
 
 QStringList receivedReports(const QJsonObject &state)
 {
@@ -64,8 +70,6 @@ private slots:
 void TestRV480DataVirtualSwitch::initTestCase()
 {
     RV480Data::registerMetaTypes();
-    QVERIFY2(!qEnvironmentVariableIsEmpty("VIRTUAL_SWITCH_JSON"),
-             "run under: virtual-switch --json FILE -- tst_rv480data_vswitch");
 }
 
 void TestRV480DataVirtualSwitch::versionText()
@@ -103,7 +107,7 @@ void TestRV480DataVirtualSwitch::wholeList()
     QVERIFY(bridge.sendAllCommand(9, ports, mouse));
     QCOMPARE(bridge.listCount(), 9);
 
-    const QJsonObject state = switchState();
+    SWITCH_STATE(state);
     QCOMPARE(state.value("listCount").toInt(), 1);
     QCOMPARE(state.value("listOpen").toBool(), false);
     const QJsonObject list = state.value("lists").toArray().last().toObject();
@@ -148,7 +152,7 @@ void TestRV480DataVirtualSwitch::refusedSecondRecord()
     QVERIFY(!bridge.sendAllCommand(4, ports, {{"mouse_info", 3}}));
     QCOMPARE(bridge.listCount(), 1);
 
-    const QJsonObject state = switchState();
+    SWITCH_STATE(state);
     QCOMPARE(receivedReports(state), (QStringList{"42 04 00 00 00 00 00 46", "43 00 01 01 01 80 07 38 04 09",
                                                   "43 01 02 01 02 80 07 38 04 0c"}));
     QCOMPARE(state.value("received").toArray().last().toObject().value("status").toInt(), 1);
@@ -160,7 +164,8 @@ void TestRV480DataVirtualSwitch::refusedSecondRecord()
     QVERIFY(bridge.sendListAmountOpen(1));
     QVERIFY(bridge.sendOneListOfMouseData(0, 0, 5, 4));
     QVERIFY(bridge.sendListAmountClose());
-    QCOMPARE(switchState().value("listCount").toInt(), 1);
+    SWITCH_STATE(after);
+    QCOMPARE(after.value("listCount").toInt(), 1);
 }
 
 void TestRV480DataVirtualSwitch::refusedThenAccepted()
@@ -179,7 +184,7 @@ void TestRV480DataVirtualSwitch::refusedThenAccepted()
     QVERIFY(bridge.sendOneListOfMouseData(2, 0, 5, 4));
     QVERIFY(bridge.sendListAmountClose());
 
-    const QJsonObject state = switchState();
+    SWITCH_STATE(state);
     const QJsonObject list = state.value("lists").toArray().last().toObject();
     QVERIFY(list.value("closed").toBool());
     QCOMPARE(list.value("closeCount").toInt(), 3);
@@ -210,7 +215,7 @@ void TestRV480DataVirtualSwitch::unplugged()
     QVERIFY(bridge.version().isEmpty());
     QVERIFY(bridge.close());
 
-    const QJsonObject state = switchState();
+    SWITCH_STATE(state);
     QCOMPARE(state.value("attached").toBool(), false);
     QCOMPARE(receivedReports(state).size(), 3);
     QCOMPARE(state.value("listCount").toInt(), 0);
