@@ -1,0 +1,86 @@
+// libFuzzer target: the container reader (version check, header parse,
+// payload checks) over arbitrary file contents, in all three formats.
+
+#include "EncryptApi.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::u16string widen(const std::string &s)
+{
+    return std::u16string(s.begin(), s.end());
+}
+
+const std::string &workFolder()
+{
+    static const std::string folder = [] {
+        const char *base = std::getenv("TMPDIR");
+        std::string f = std::string(base && *base ? base : "/tmp") + "/fuzz-container-" + std::to_string(getpid());
+        mkdir(f.c_str(), 0700);
+        return f;
+    }();
+    return folder;
+}
+
+long long fileSize(const std::string &path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string source = workFolder() + "/input.dl";
+    const std::string destination = workFolder() + "/output.bin";
+    FILE *f = std::fopen(source.c_str(), "wb");
+    if (!f)
+        return 0;
+    if (size > 0 && std::fwrite(data, 1, size, f) != size) {
+        std::fclose(f);
+        return 0;
+    }
+    std::fclose(f);
+    const std::u16string s = widen(source), d = widen(destination);
+
+    const int version = CheckAcpFileVer(s.c_str());
+    if (version < 1 || version > 4)
+        std::abort();
+    const int result = DecryptByFilePath(s.c_str(), d.c_str());
+    if (result < 0 || result > 2)
+        std::abort();
+    // Plain text is never longer than the payload it came from.
+    if (fileSize(destination) > static_cast<long long>(size))
+        std::abort();
+
+    // Every format forced on the same bytes, with a dirty header field.
+    static const unsigned char key[16] = {};
+    for (int format = 1; format <= 5; ++format) {
+        FileCryptJob job;
+        std::memset(&job, 0xA5, sizeof job);
+        std::memcpy(job.sourcePath, s.c_str(), (s.size() + 1) * sizeof(char16_t));
+        std::memcpy(job.destinationPath, d.c_str(), (d.size() + 1) * sizeof(char16_t));
+        job.key = key;
+        job.keySize = 128;
+        job.algorithm = 1;
+        job.format = format;
+        const int r = DecryptByFile(&job);
+        if (r < 0 || r > 2)
+            std::abort();
+        if (fileSize(destination) > static_cast<long long>(size))
+            std::abort();
+    }
+    const int cs = CSDecryptByFile(s.c_str(), d.c_str(), key, 56, 0);
+    if (cs < 0 || cs > 255)
+        std::abort();
+    return 0;
+}
