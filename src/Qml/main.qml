@@ -253,8 +253,8 @@ Rectangle {
 
     // ---- objects ----------------------------------------------------------------
 
-    RV480Data { id: rv480 }
-    LangSwitch { id: lang }
+    RV480Data { id: rv480; objectName: "rv480" }
+    LangSwitch { id: lang; objectName: "lang" }
 
     Keys.onPressed: event.accepted = true
 
@@ -285,6 +285,7 @@ Rectangle {
 
     Loader {
         id: head_part
+        objectName: "head_part"
         width: parent.width
         height: 33
         anchors.top: parent.top
@@ -293,6 +294,7 @@ Rectangle {
 
     Loader {
         id: footer
+        objectName: "footer"
         width: parent.width
         height: 20
         anchors.bottom: parent.bottom
@@ -309,6 +311,7 @@ Rectangle {
 
         Image {
             id: logo
+            objectName: "logo"
             x: 30
             anchors.verticalCenter: parent.verticalCenter
             source: "/logo.png"
@@ -330,6 +333,7 @@ Rectangle {
 
         Text {
             id: title
+            objectName: "title"
             anchors.left: logoLine.right
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter
@@ -350,6 +354,7 @@ Rectangle {
 
         ComboBox {
             id: language_list
+        objectName: "language_list"
             width: 150
             height: 30
             anchors.right: parent.right
@@ -446,6 +451,7 @@ Rectangle {
 
         HomeButton {
             id: newButton
+            objectName: "newButton"
             y: 100
             anchors.horizontalCenter: parent.horizontalCenter
             iconName: "btn-new"
@@ -455,6 +461,7 @@ Rectangle {
 
         HomeButton {
             id: openButton
+            objectName: "openButton"
             anchors.top: newButton.bottom
             anchors.topMargin: 40
             anchors.horizontalCenter: parent.horizontalCenter
@@ -510,6 +517,7 @@ Rectangle {
 
             ListView {
                 id: recentList
+                objectName: "recentList"
                 width: 180
                 height: 200
                 currentIndex: -1
@@ -612,6 +620,7 @@ Rectangle {
 
     FileDialog {
         id: open_file_Dialog
+        objectName: "open_file_Dialog"
         title: qsTr("Select a file")
         nameFilters: ["List Files (*.dl)"]
         selectExisting: true
@@ -622,6 +631,7 @@ Rectangle {
 
     Loader {
         id: setQml
+        objectName: "setQml"
         y: 33
         width: parent.width
         height: parent.height - 33
@@ -630,6 +640,7 @@ Rectangle {
 
     Loader {
         id: dialog_Qml
+        objectName: "dialog_Qml"
         anchors.fill: parent
         z: 3
         visible: false

@@ -127,6 +127,11 @@ void TestSupport::setSetting(const QString &key, const QVariant &value) const
     regedit().setRegedit(key, value);
 }
 
+QString TestSupport::environment(const QString &name) const
+{
+    return qEnvironmentVariable(name.toLocal8Bit().constData());
+}
+
 QmlTestSetup::QmlTestSetup() = default;
 QmlTestSetup::~QmlTestSetup() = default;
 

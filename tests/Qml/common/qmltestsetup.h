@@ -79,6 +79,9 @@ public:
     Q_INVOKABLE void clearSettings() const;
     Q_INVOKABLE QString setting(const QString &key) const;
     Q_INVOKABLE void setSetting(const QString &key, const QVariant &value) const;
+    // The value of an environment variable ("" when unset), for suites
+    // that take a destination from their caller (screenshots).
+    Q_INVOKABLE QString environment(const QString &name) const;
 
 private:
     QString m_home;

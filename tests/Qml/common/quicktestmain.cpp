@@ -3,4 +3,4 @@
 
 #include <QtQuickTest>
 
-QUICK_TEST_MAIN_WITH_SETUP(ORVA_SUITE_NAME, QmlTestSetup)
+QUICK_TEST_MAIN_WITH_SETUP(screens, QmlTestSetup)

@@ -1,0 +1,143 @@
+import QtQuick 2.7
+import QtTest 1.2
+
+// Quitting, the language exchange, dragging and the header controls.
+Item {
+    id: root
+    width: 1280
+    height: 720
+
+    TestCase {
+        id: testCase
+        name: "MainWindowFrame"
+        width: 1280
+        height: 720
+        when: windowShown
+
+        Component { id: mainComponent; MainLoader {} }
+
+        property var main
+        property var host
+
+        function init() {
+            testSupport.clearSettings()
+            mainwindow.reset()
+            main = createTemporaryObject(mainComponent, root).main
+            host = findChild(main, "dialog_Qml")
+            host.visible = false
+            host.source = ""
+        }
+
+        function test_quit_question_data() {
+            return [
+                { tag: "home page", ismain: 1, msg: "Do you want to quit?", dobtn: "OK", cancelbtn: "Cancel" },
+                { tag: "editor", ismain: 0,
+                  msg: "Do you want to save the change? If yes, please save the configuration before leaving.",
+                  dobtn: "Quit", cancelbtn: "OK" },
+            ]
+        }
+
+        function test_quit_question(data) {
+            main.ismain = data.ismain
+            main.showExitWindow()
+            verify(host.visible)
+            compare(main.comfirm_dialog_info.msg, data.msg)
+            compare(main.comfirm_dialog_info.dobtn, data.dobtn)
+            compare(main.comfirm_dialog_info.cancelbtn, data.cancelbtn)
+            // The right button only closes; the left one quits.
+            mouseClick(findChild(host.item, "cancelButton"))
+            compare(mainwindow.closeCount, 0)
+            main.showExitWindow()
+            mouseClick(findChild(host.item, "doButton"))
+            compare(mainwindow.closeCount, 1)
+        }
+
+        function test_close_control_asks() {
+            var head = findChild(main, "head_part").item
+            mouseClick(head, 1280 - 20 - 5, 16)
+            verify(host.visible)
+            compare(main.comfirm_dialog_info.msg, "Do you want to quit?")
+        }
+
+        function test_minimise_control() {
+            var head = findChild(main, "head_part").item
+            // 11 x 10 area whose right edge is 35 px left of the close image.
+            mouseClick(head, 1280 - 20 - 10 - 35 - 5, 16)
+            compare(mainwindow.visibility, 3)
+        }
+
+        function test_language_cancel_and_close_restore_data() {
+            return [
+                { tag: "cancel", button: "cancelButton" },
+                { tag: "close control", button: "closeControl" },
+            ]
+        }
+
+        function test_language_cancel_and_close_restore(data) {
+            var list = findChild(main, "language_list")
+            list.currentIndex = 3
+            verify(host.visible)
+            compare(main.comfirm_dialog_info.msg, "Language setting\uFF1A日本語")
+            compare(main.lastLanguage, 0)
+            mouseClick(findChild(host.item, data.button))
+            compare(list.currentIndex, 0)
+            compare(testSupport.setting("language"), "0")
+            verify(!host.visible, "restoring opens no second dialog")
+        }
+
+        function test_language_confirm() {
+            var list = findChild(main, "language_list")
+            list.currentIndex = 3
+            mouseClick(findChild(host.item, "doButton"))
+            compare(testSupport.setting("language"), "3")
+            compare(list.currentIndex, 3)
+            verify(!host.visible)
+            // Then back to English through the same exchange.
+            list.currentIndex = 0
+            compare(main.lastLanguage, 3)
+            compare(main.comfirm_dialog_info.msg, "Language setting\uFF1AEnglish")
+            mouseClick(findChild(host.item, "doButton"))
+            compare(testSupport.setting("language"), "0")
+        }
+
+        function test_same_language_opens_nothing() {
+            var list = findChild(main, "language_list")
+            list.currentIndex = 0
+            verify(!host.visible)
+        }
+
+        function test_wheel_never_changes_language() {
+            var list = findChild(main, "language_list")
+            mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+            mouseWheel(list, list.width / 2, list.height / 2, 0, 120)
+            compare(list.currentIndex, 0)
+            verify(!host.visible)
+        }
+
+        function test_background_drag_moves_window() {
+            var pressed = 0
+            main.hiddenPortDialog.connect(function () { pressed++ })
+            // An empty part of the header is background too.
+            mousePress(main, 600, 10)
+            compare(pressed, 1)
+            mouseMove(main, 650, 40)
+            mouseRelease(main, 650, 40)
+            compare(mainwindow.x, 50)
+            compare(mainwindow.y, 30)
+            mouseClick(main, 100, 650)
+            compare(pressed, 2)
+        }
+
+        function test_new_hands_over_an_empty_arrangement() {
+            main.filePath = "file:///tmp/old.dl"
+            main.filedata = [{}]
+            mouseClick(findChild(main, "newButton"))
+            compare(String(main.filePath), "")
+            compare(main.filedata, "")
+            var content = findChild(main, "setQml")
+            compare(String(content.source).split("/").pop(), "mainWidget.qml")
+            verify(content.visible)
+            compare(content.z, 1)
+        }
+    }
+}

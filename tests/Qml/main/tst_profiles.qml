@@ -1,0 +1,261 @@
+import QtQuick 2.7
+import QtTest 1.2
+import "qrc:/Qml/profile.js" as Profile
+
+// Templates, opening profile files and the recent-files list.
+Item {
+    id: root
+    width: 1280
+    height: 720
+
+    TestCase {
+        id: testCase
+        name: "Profiles"
+        width: 1280
+        height: 720
+        when: windowShown
+
+        Component { id: mainComponent; MainLoader {} }
+
+        property var main
+        property var host
+
+        readonly property string example:
+            '[{"acceleration":"1","speed":"5","position":"4","monitorlist":[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]'
+
+        function init() {
+            testSupport.clearSettings()
+            main = createTemporaryObject(mainComponent, root).main
+            host = findChild(main, "dialog_Qml")
+            host.visible = false
+            host.source = ""
+        }
+
+        function editorSource() {
+            return String(findChild(main, "setQml").source).split("/").pop()
+        }
+
+        // ---- templates ----
+
+        function test_template_data() {
+            return [
+                { tag: "1", k: 1, m: [[2, 3, 1], [2, 4, 2], [2, 5, 3], [2, 6, 4]] },
+                { tag: "2", k: 2, m: [[2, 3, 1], [3, 3, 2], [3, 4, 3], [3, 5, 4]] },
+                { tag: "3", k: 3, m: [[2, 4, 1], [3, 3, 2], [3, 4, 3], [3, 5, 4]] },
+                { tag: "4", k: 4, m: [[2, 5, 1], [3, 3, 2], [3, 4, 3], [3, 5, 4]] },
+                { tag: "5", k: 5, m: [[2, 3, 1], [2, 4, 2], [2, 5, 3], [3, 3, 4]] },
+                { tag: "6", k: 6, m: [[2, 3, 1], [2, 4, 2], [2, 5, 3], [3, 4, 4]] },
+                { tag: "7", k: 7, m: [[2, 3, 1], [2, 4, 2], [2, 5, 3], [3, 5, 4]] },
+                { tag: "8", k: 8, m: [[2, 3, 1], [2, 4, 2], [3, 3, 3], [3, 4, 4]] },
+                { tag: "9", k: 9, m: [[1, 4, 1], [2, 4, 2], [3, 4, 3], [4, 4, 4]] },
+                { tag: "10", k: 10, m: [[2, 3, 1], [2, 4, 2], [2, 5, 3], [2, 6, 4], [3, 3, 5], [3, 4, 6], [3, 5, 7], [3, 6, 8]] },
+                { tag: "11", k: 11, m: [[2, 3, 1], [2, 4, 2], [2, 5, 3], [3, 2, 4], [3, 3, 5], [3, 4, 6], [3, 5, 7], [3, 6, 8]] },
+                { tag: "12", k: 12, m: [[1, 3, 1], [1, 4, 5], [2, 3, 2], [2, 4, 6], [3, 3, 3], [3, 4, 7], [4, 3, 4], [4, 4, 8]] },
+            ]
+        }
+
+        function test_template(data) {
+            main.filePath = "file:///tmp/previous.dl"
+            main.loadModel(data.k)
+            var expected = [{ "acceleration": "0", "speed": "0", "position": "0", "monitorlist": data.m.map(function (m) {
+                return { "row": String(m[0]), "col": String(m[1]), "width": "0", "height": "0", "portnum": String(m[2]) }
+            }) }]
+            compare(JSON.stringify(main.filedata), JSON.stringify(expected))
+            compare(String(main.filePath), "")
+            compare(editorSource(), "mainWidget.qml")
+        }
+
+        function test_template_picture_press() {
+            // Third row, second picture: template 10.
+            mouseClick(main, 340 + 60 + 220 + 75, 110 + 90 + 2 * 140 + 60)
+            compare(main.filedata[0].monitorlist.length, 8)
+            compare(main.filedata[0].monitorlist[4].portnum, "5")
+        }
+
+        // ---- opening files ----
+
+        function test_open_valid_profile() {
+            var url = testSupport.writeProfile("profiles/my layout.dl", example)
+            verify(url !== "")
+            main.loadFile(url)
+            verify(!host.visible, "no alert for a valid file")
+            compare(String(main.filePath), url)
+            compare(JSON.stringify(main.filedata), example)
+            compare(editorSource(), "mainWidget.qml")
+            // The plain work file is gone again.
+            verify(!testSupport.exists(".local/share/ORVA/RV480DL Driftway Switching Utility/dl.temp"))
+        }
+
+        function test_open_refused_data() {
+            var monitor = function (row, col, port, w, h) {
+                return { "row": String(row), "col": String(col), "width": String(w === undefined ? 1920 : w),
+                         "height": String(h === undefined ? 1080 : h), "portnum": String(port) }
+            }
+            var doc = function (monitors, extra) {
+                var d = { "acceleration": "0", "speed": "0", "position": "4", "monitorlist": monitors }
+                for (var key in extra)
+                    d[key] = extra[key]
+                return JSON.stringify([d])
+            }
+            var nine = []
+            for (var i = 0; i < 9; ++i)
+                nine.push(monitor(1, i + 1, i % 8 + 1))
+            return [
+                { tag: "one empty object", text: "[{}]" },
+                { tag: "not json", text: "this is not a profile" },
+                { tag: "empty", text: "" },
+                { tag: "object, not array", text: '{"monitorlist":[]}' },
+                { tag: "two elements", text: "[" + doc([]).slice(1, -1) + "," + doc([]).slice(1, -1) + "]" },
+                { tag: "row 0", text: doc([monitor(0, 3, 1)]) },
+                { tag: "row 12", text: doc([monitor(12, 3, 1)]) },
+                { tag: "column 12", text: doc([monitor(2, 12, 1)]) },
+                { tag: "port 9", text: doc([monitor(2, 3, 9)]) },
+                { tag: "port -1", text: doc([monitor(2, 3, -1)]) },
+                { tag: "two on one cell", text: doc([monitor(2, 3, 1), monitor(2, 3, 2)]) },
+                { tag: "two on one port", text: doc([monitor(2, 3, 1), monitor(2, 4, 1)]) },
+                { tag: "nine monitors", text: doc(nine) },
+                { tag: "width not numeric", text: doc([monitor(2, 3, 1, "wide")]) },
+                { tag: "negative height", text: doc([monitor(2, 3, 1, 1920, -5)]) },
+                { tag: "speed 11", text: doc([monitor(2, 3, 1)], { "speed": "11" }) },
+            ]
+        }
+
+        function test_open_refused(data) {
+            var url = testSupport.writeProfile("bad.dl", data.text)
+            verify(url !== "")
+            main.filePath = "file:///tmp/current.dl"
+            main.filedata = ""
+            main.loadFile(url)
+            verify(host.visible)
+            compare(main.alert_dialog_info.msg, "The file is invalid.")
+            compare(main.alert_dialog_info.showicon, 1)
+            compare(main.alert_dialog_info.icon, 0)
+            compare(String(main.filePath), "file:///tmp/current.dl")
+            compare(main.filedata, "")
+            compare(editorSource(), "")
+        }
+
+        function test_open_accepts_numbers_and_unselected_ports() {
+            var text = '[{"acceleration":0,"speed":0,"position":0,"monitorlist":[{"row":2,"col":3,"width":0,"height":0,"portnum":0},{"row":2,"col":4,"width":0,"height":0,"portnum":0}]}]'
+            main.loadFile(testSupport.writeProfile("numbers.dl", text))
+            verify(!host.visible)
+            compare(main.filedata[0].monitorlist.length, 2)
+        }
+
+        function test_open_missing_or_plain_file_data() {
+            return [
+                { tag: "missing file", plain: null },
+                { tag: "plain text, not protected", plain: example },
+            ]
+        }
+
+        function test_open_missing_or_plain_file(data) {
+            var url = testSupport.fileUrl("unprotected.dl")
+            if (data.plain !== null)
+                verify(testSupport.writeText("unprotected.dl", data.plain))
+            main.loadFile(url)
+            verify(host.visible)
+            compare(main.alert_dialog_info.msg, "The file is invalid.")
+            compare(editorSource(), "")
+        }
+
+        // ---- recent files ----
+
+        function recentUrls(count) {
+            var list = []
+            for (var i = 0; i < count; ++i)
+                list.push(testSupport.fileUrl("p/file " + i + ".dl"))
+            return list
+        }
+
+        function storeRecent(urls) {
+            testSupport.setSetting("file-recent", JSON.stringify({ "filelist": urls.map(function (u) { return { "path": u } }) }))
+        }
+
+        function test_recent_list_shows_stored_order() {
+            var urls = recentUrls(3)
+            storeRecent(urls)
+            main.loadFilelist()
+            var list = findChild(main, "recentList")
+            compare(list.count, 3)
+            compare(list.currentIndex, -1)
+            for (var i = 0; i < 3; ++i) {
+                compare(list.model.get(i).file, "file " + i + ".dl")
+                compare(list.model.get(i).path, decodeURIComponent(urls[i]))
+            }
+        }
+
+        function test_recent_invalid_value_is_reset_data() {
+            return [
+                { tag: "not json", stored: "{{{" },
+                { tag: "array", stored: "[1,2]" },
+                { tag: "no filelist", stored: '{"files":[]}' },
+                { tag: "path not text", stored: '{"filelist":[{"path":3}]}' },
+                { tag: "entry not object", stored: '{"filelist":["a.dl"]}' },
+            ]
+        }
+
+        function test_recent_invalid_value_is_reset(data) {
+            testSupport.setSetting("file-recent", data.stored)
+            main.loadFilelist()
+            compare(findChild(main, "recentList").count, 0)
+            compare(testSupport.setting("file-recent"), "")
+        }
+
+        function test_recent_update_rules() {
+            var urls = recentUrls(11)
+            var stored = ""
+            for (var i = 0; i < 10; ++i)
+                stored = Profile.updatedRecentList(stored, urls[i])
+            var list = JSON.parse(stored).filelist
+            compare(list.length, 10)
+            compare(list[0].path, urls[9])
+            // Using a listed file moves it to the front without shortening.
+            stored = Profile.updatedRecentList(stored, urls[4])
+            list = JSON.parse(stored).filelist
+            compare(list.length, 10)
+            compare(list[0].path, urls[4])
+            compare(list.filter(function (e) { return e.path === urls[4] }).length, 1)
+            // An eleventh different file drops the oldest.
+            stored = Profile.updatedRecentList(stored, urls[10])
+            list = JSON.parse(stored).filelist
+            compare(list.length, 10)
+            compare(list[0].path, urls[10])
+            verify(list.every(function (e) { return e.path !== urls[0] }))
+            // Written compactly.
+            verify(stored.indexOf(" ") < 0 || stored.indexOf("file ") >= 0)
+            compare(stored.indexOf('{"filelist":[{"path":'), 0)
+            // An invalid stored value becomes a one-entry list.
+            compare(Profile.updatedRecentList("garbage", urls[0]), JSON.stringify({ "filelist": [{ "path": urls[0] }] }))
+        }
+
+        function test_recent_row_opens_file() {
+            var url = testSupport.writeProfile("p/recent one.dl", example)
+            storeRecent([url])
+            main.loadFilelist()
+            var list = findChild(main, "recentList")
+            // Rows are made when the list lays itself out.
+            tryVerify(function () { return list.itemAtIndex(0) !== null })
+            var row = list.itemAtIndex(0)
+            mouseClick(row, 20, 10)
+            compare(list.currentIndex, 0)
+            mouseDoubleClickSequence(row, 20, 10)
+            compare(editorSource(), "mainWidget.qml")
+            compare(JSON.stringify(main.filedata), example)
+        }
+
+        function test_url_to_path_data() {
+            return [
+                { tag: "linux", url: "file:///home/u/a.dl", path: "/home/u/a.dl" },
+                { tag: "encoded", url: "file:///home/u/my%20layout%25.dl", path: "/home/u/my layout%.dl" },
+                { tag: "pretty", url: "file:///home/ü/my layout.dl", path: "/home/ü/my layout.dl" },
+                { tag: "windows drive", url: "file:///C:/Users/u/a.dl", path: "C:/Users/u/a.dl" },
+                { tag: "lone percent", url: "file:///home/u/100%.dl", path: "/home/u/100%.dl" },
+            ]
+        }
+
+        function test_url_to_path(data) {
+            compare(main.urlToPath(data.url), data.path)
+        }
+    }
+}
