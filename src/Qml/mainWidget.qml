@@ -1,0 +1,1649 @@
+import QtQuick 2.7
+import QtQuick.Window 2.2
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import QtQuick.Dialogs 1.2
+import "profile.js" as Profile
+
+// The layout editor: the 11 x 11 grid of monitor cells with its ports,
+// resolutions and orientations, the side panel with the status list, the
+// zoom and the save buttons, and the title strip with the "File" and
+// "Settings" menus. Loaded by the main window into its loader `setQml`.
+Rectangle {
+    id: mainlist
+    objectName: "mainlist"
+    width: parent ? parent.width : 1280
+    height: parent ? parent.height : 687
+    color: "#F1F1F1"
+    border.width: 1
+    border.color: "#084576"
+
+    // Fixed values of the grid.
+    readonly property int matrix_Row: 11
+    readonly property int matrix_Column: 11
+    readonly property int gridview_cell_w: 155
+    readonly property int gridview_cell_h: 155
+    readonly property int monitor_w: 153
+    readonly property int monitor_h: 153
+    readonly property int maxPort: main.phase === "R0" ? 4 : 8
+    readonly property int device_ports: 4
+    readonly property int gridSize: matrix_Column * gridview_cell_w
+
+    // Editor state.
+    property int curmonitornum: 0
+    property int m_index: -1
+    property string s_orientation: "h"
+    property string resolutionJson: ""
+    property real mouse_x: 0
+    property real mouse_y: 0
+
+    // Zoom: the value of the "Ratio" controls and the scale it gives.
+    property int zoom_value: 100
+    readonly property real zoom: 0.597 + 0.403 * zoom_value / 100
+
+    // Port highlighted in the status list (0: none).
+    property int status_port: 0
+    // Name shown in the file-name strip.
+    property string file_name: qsTr("New Object")
+    // True while the resolution list is being rebuilt or set by the
+    // editor itself without meaning a user choice.
+    property bool res_list_updating: false
+    // Hides the add tile after a press until the pointer moves again.
+    property bool add_hint_suppressed: false
+    // Row of the port list under the pointer (or of the current port).
+    property int port_list_row: -1
+
+    ListModel { id: gridModel }
+    ListModel { id: portModel }
+    ListModel { id: resModel }
+    ListModel { id: monitor_list }
+
+    Connections {
+        target: main
+        function onHiddenPortDialog() { mainlist.hiddenPortlistDialog() }
+        function onDoEvent() { mainlist.saveDeviceDialog() }
+    }
+
+    Component.onCompleted: {
+        main.ismain = 0
+        loadResolutionResource()
+        initAllUI()
+    }
+
+    // ---------------------------------------------------------------
+    // Small helpers
+    // ---------------------------------------------------------------
+
+    function cellId(row, col) {
+        return (row - 1) * matrix_Column + col - 1
+    }
+
+    function markModified() {
+        main.is_saved = 0
+    }
+
+    function localPath(url) {
+        return main.urlToPath(url.toString())
+    }
+
+    function showAlert(msg, showicon, icon) {
+        main.alert_dialog_info = {
+            "msg": msg,
+            "showicon": showicon,
+            "icon": icon,
+            "okfunc": null,
+            "closefunc": null
+        }
+        dialog_Qml.source = ""
+        dialog_Qml.source = "alert_dialog_control.qml"
+        dialog_Qml.visible = true
+    }
+
+    function showConfirm(msg, dobtn, cancelbtn, dofunc, cancelfunc, showicon) {
+        main.comfirm_dialog_info = {
+            "msg": msg,
+            "dobtn": dobtn,
+            "cancelbtn": cancelbtn,
+            "dofunc": dofunc,
+            "cancelfunc": cancelfunc,
+            "closefunc": null,
+            "showicon": showicon,
+            "icon": 0
+        }
+        dialog_Qml.source = ""
+        dialog_Qml.source = "confirm_dialog_control.qml"
+        dialog_Qml.visible = true
+    }
+
+    // Width and height of a resolution entry's text "W * H"; [0, 0] for
+    // entry 0 or any text without the separator.
+    function parseResolution(text) {
+        var parts = String(text).split(" * ")
+        if (parts.length !== 2)
+            return [0, 0]
+        var w = Number(parts[0])
+        var h = Number(parts[1])
+        if (isNaN(w) || isNaN(h))
+            return [0, 0]
+        return [w, h]
+    }
+
+    function currentResolution() {
+        var i = resolution_box.currentIndex
+        if (i <= 0 || i >= resModel.count)
+            return [0, 0]
+        return parseResolution(resModel.get(i).resolution)
+    }
+
+    // Read access to the models for other screens.
+    function cellRecord(id) {
+        return gridModel.get(id)
+    }
+
+    function portRecord(p) {
+        return portModel.get(p)
+    }
+
+    function monitorIds() {
+        var ids = []
+        for (var i = 0; i < monitor_list.count; i++)
+            ids.push(monitor_list.get(i).id)
+        return ids
+    }
+
+    function placedCount() {
+        var n = 0
+        for (var i = 0; i < gridModel.count; i++)
+            if (gridModel.get(i).display)
+                n++
+        return n
+    }
+
+    // ---------------------------------------------------------------
+    // Ports
+    // ---------------------------------------------------------------
+
+    function getProtName(p_num) {
+        if (p_num === 0)
+            return qsTr("Unselected")
+        var n = p_num % 4
+        if (n === 0)
+            n = 4
+        return (p_num > 4 ? "S" : "P") + n
+    }
+
+    function freePort() {
+        for (var p = 1; p <= maxPort && p < portModel.count; p++)
+            if (portModel.get(p).enable)
+                return p
+        return 0
+    }
+
+    function setPortColor(port) {
+        status_port = (port >= 1 && port <= 8) ? port : 0
+    }
+
+    function selectMonitor(port) {
+        for (var i = 0; i < gridModel.count; i++) {
+            var cell = gridModel.get(i)
+            if (cell.display && cell.portnum === port) {
+                setMonitortStatus(i, m_index, 1)
+                return
+            }
+        }
+    }
+
+    // ---------------------------------------------------------------
+    // Effective range, placing and selecting
+    // ---------------------------------------------------------------
+
+    function cal_effective_range(index) {
+        if (index >= 0 && !gridModel.get(index).enable)
+            return false
+        if (index >= 0 && curmonitornum >= maxPort)
+            return true
+        var minRow = 0, maxRow = 0, minCol = 0, maxCol = 0
+        var any = false
+        function widen(r, c) {
+            if (!any) {
+                minRow = maxRow = r
+                minCol = maxCol = c
+                any = true
+            } else {
+                minRow = Math.min(minRow, r); maxRow = Math.max(maxRow, r)
+                minCol = Math.min(minCol, c); maxCol = Math.max(maxCol, c)
+            }
+        }
+        for (var i = 0; i < gridModel.count; i++) {
+            var cell = gridModel.get(i)
+            if (cell.display)
+                widen(cell.row, cell.col)
+        }
+        if (index >= 0)
+            widen(gridModel.get(index).row, gridModel.get(index).col)
+        var span = maxPort - 1
+        for (var k = 0; k < gridModel.count; k++) {
+            var c = gridModel.get(k)
+            var en = !any || (c.row >= maxRow - span && c.row <= minRow + span
+                              && c.col >= maxCol - span && c.col <= minCol + span)
+            if (c.enable !== en)
+                gridModel.setProperty(k, "enable", en)
+        }
+        return true
+    }
+
+    function setMonitortStatus(index, lastindex, border_color) {
+        if (!cal_effective_range(index))
+            return
+        var port = freePort()
+        var cell = gridModel.get(index)
+        if (!cell.display) {
+            if (curmonitornum >= maxPort)
+                return
+            if (placedCount() > 0 && !checkDataValid(0))
+                return
+            var wh = currentResolution()
+            gridModel.setProperty(index, "display", true)
+            gridModel.setProperty(index, "bgcolor", true)
+            gridModel.setProperty(index, "bordercolor", border_color)
+            gridModel.setProperty(index, "showborder", true)
+            gridModel.setProperty(index, "width", wh[0])
+            gridModel.setProperty(index, "height", wh[1])
+            gridModel.setProperty(index, "orientation", s_orientation)
+            gridModel.setProperty(index, "portnum", port)
+            gridModel.setProperty(index, "portname", getProtName(port))
+            if (port !== 0)
+                portModel.setProperty(port, "enable", false)
+            if (lastindex !== -1 && lastindex !== index)
+                gridModel.setProperty(lastindex, "showborder", false)
+            setPortColor(port)
+            curmonitornum += 1
+            m_index = index
+            markModified()
+        } else {
+            gridModel.setProperty(index, "showborder", true)
+            gridModel.setProperty(index, "bordercolor", border_color)
+            if (lastindex !== -1 && lastindex !== index)
+                gridModel.setProperty(lastindex, "showborder", false)
+            setPortColor(cell.portnum)
+            m_index = index
+            updateResolutionUI(index)
+        }
+    }
+
+    function delMonitor(index) {
+        var cell = gridModel.get(index)
+        if (!cell.display)
+            return
+        portModel.setProperty(cell.portnum, "enable", true)
+        gridModel.setProperty(index, "display", false)
+        gridModel.setProperty(index, "showborder", false)
+        gridModel.setProperty(index, "bgcolor", false)
+        gridModel.setProperty(index, "portnum", 0)
+        gridModel.setProperty(index, "portname", getProtName(0))
+        setPortColor(0)
+        cal_effective_range(-1)
+        if (m_index === index)
+            m_index = -1
+        curmonitornum -= 1
+        markModified()
+    }
+
+    // ---------------------------------------------------------------
+    // Validation and relative positions
+    // ---------------------------------------------------------------
+
+    function checkDataValid(saveMode) {
+        if (placedCount() === 0) {
+            showAlert(saveMode === 1 ? qsTr("No data to be upload.") : qsTr("No data to be saved."), 1, 0)
+            return false
+        }
+        monitor_list.clear()
+        var faulty = -1
+        var kind = 0
+        for (var i = 0; i < gridModel.count; i++) {
+            var cell = gridModel.get(i)
+            if (!cell.display)
+                continue
+            monitor_list.append({ "id": i })
+            if (cell.portnum === 0) {
+                faulty = i; kind = 0
+                break
+            }
+            if (cell.width === 0) {
+                faulty = i; kind = 1
+                break
+            }
+        }
+        if (faulty !== -1) {
+            monitor_list.clear()
+            setMonitortStatus(faulty, m_index, 0)
+            main.select_dialog_type = kind
+            dialog_Qml.source = ""
+            dialog_Qml.source = "selectDialog.qml"
+            dialog_Qml.visible = true
+            return false
+        }
+        return true
+    }
+
+    function reCalculationPosition() {
+        if (monitor_list.count === 0)
+            return
+        var minRow = matrix_Row + 1, minCol = matrix_Column + 1
+        var i
+        for (i = 0; i < monitor_list.count; i++) {
+            var cell = gridModel.get(monitor_list.get(i).id)
+            minRow = Math.min(minRow, cell.row)
+            minCol = Math.min(minCol, cell.col)
+        }
+        for (i = 0; i < monitor_list.count; i++) {
+            var id = monitor_list.get(i).id
+            var c = gridModel.get(id)
+            gridModel.setProperty(id, "relative_row", c.row - minRow + 1)
+            gridModel.setProperty(id, "relative_col", c.col - minCol + 1)
+        }
+    }
+
+    // ---------------------------------------------------------------
+    // Resolution list and orientation
+    // ---------------------------------------------------------------
+
+    function initResolutionList(arrange) {
+        var list
+        try {
+            list = JSON.parse(resolutionJson)
+        } catch (e) {
+            list = undefined
+        }
+        if (!Array.isArray(list)) {
+            console.log("parsing resource failed")
+            return
+        }
+        var entries = [qsTr("Select Resolution")]
+        for (var i = 0; i < list.length; i++) {
+            var e = list[i]
+            if (e === null || typeof e !== "object")
+                continue
+            var w = String(e.width), h = String(e.height)
+            entries.push(arrange === "v" ? h + " * " + w : w + " * " + h)
+        }
+        // Entries are replaced in place so that the list keeps its
+        // current position.
+        var keep = resolution_box.currentIndex
+        res_list_updating = true
+        for (var k = 0; k < entries.length; k++) {
+            if (k < resModel.count)
+                resModel.setProperty(k, "resolution", entries[k])
+            else
+                resModel.append({ "resolution": entries[k] })
+        }
+        while (resModel.count > entries.length)
+            resModel.remove(resModel.count - 1)
+        if (keep >= 0 && keep < resModel.count && resolution_box.currentIndex !== keep)
+            resolution_box.currentIndex = keep
+        res_list_updating = false
+    }
+
+    function updateResolutionUI(index) {
+        var cell = gridModel.get(index)
+        s_orientation = cell.orientation
+        initResolutionList(s_orientation)
+        if (cell.width !== 0) {
+            var text = cell.width + " * " + cell.height
+            for (var i = 1; i < resModel.count; i++) {
+                if (resModel.get(i).resolution === text) {
+                    resolution_box.currentIndex = i
+                    break
+                }
+            }
+        } else if (resModel.count > 0) {
+            resolution_box.currentIndex = 0
+        }
+    }
+
+    // The list's current entry changed (user choice or set by the editor).
+    function resolutionEntryChanged(entry) {
+        if (res_list_updating || m_index === -1 || entry < 0 || entry >= resModel.count)
+            return
+        if (entry === 0) {
+            gridModel.setProperty(m_index, "width", 0)
+            gridModel.setProperty(m_index, "height", 0)
+            markModified()
+            return
+        }
+        var wh = parseResolution(resModel.get(entry).resolution)
+        gridModel.setProperty(m_index, "width", wh[0])
+        gridModel.setProperty(m_index, "height", wh[1])
+        gridModel.setProperty(m_index, "bordercolor", 1)
+        markModified()
+        for (var i = 0; i < gridModel.count; i++) {
+            var cell = gridModel.get(i)
+            if (cell.display && (cell.width === 0 || cell.height === 0)) {
+                gridModel.setProperty(i, "width", wh[0])
+                gridModel.setProperty(i, "height", wh[1])
+                gridModel.setProperty(i, "bordercolor", 1)
+            }
+        }
+    }
+
+    function setOrientation(arrange) {
+        if (arrange === s_orientation)
+            return
+        initResolutionList(arrange)
+        s_orientation = arrange
+        if (m_index !== -1) {
+            var wh = currentResolution()
+            gridModel.setProperty(m_index, "width", wh[0])
+            gridModel.setProperty(m_index, "height", wh[1])
+            gridModel.setProperty(m_index, "orientation", arrange)
+            markModified()
+        }
+    }
+
+    // ---------------------------------------------------------------
+    // Building the grid
+    // ---------------------------------------------------------------
+
+    function initialCell(i) {
+        var row = Math.floor(i / matrix_Column) + 1
+        var col = i % matrix_Column + 1
+        return {
+            "id": i, "row": row, "col": col, "width": 0, "height": 0,
+            "orientation": "h", "portnum": 0, "portname": getProtName(0),
+            "display": false, "bgcolor": false, "showborder": false,
+            "bordercolor": 1, "enable": true,
+            "relative_row": row, "relative_col": col
+        }
+    }
+
+    function documentMonitors() {
+        var doc = main.filedata
+        if (typeof doc === "string") {
+            try {
+                doc = JSON.parse(doc)
+            } catch (e) {
+                return []
+            }
+        }
+        if (!doc || !doc[0] || !Array.isArray(doc[0].monitorlist))
+            return []
+        return doc[0]
+    }
+
+    function initAllUI() {
+        m_index = -1
+        hiddenPortlistDialog()
+        hiddenDelDialog()
+        initResolutionList("h")
+        setPortColor(0)
+        s_orientation = "h"
+
+        portModel.clear()
+        for (var p = 0; p <= maxPort; p++)
+            portModel.append({ "port": String(p), "name": getProtName(p), "enable": true })
+
+        for (var i = 0; i < matrix_Row * matrix_Column; i++) {
+            if (i < gridModel.count)
+                gridModel.set(i, initialCell(i))
+            else
+                gridModel.append(initialCell(i))
+        }
+        monitor_list.clear()
+        path_tip.visible = false
+
+        var hasDocument = !(typeof main.filedata === "string" && main.filedata === "")
+        if (hasDocument) {
+            var doc = documentMonitors()
+            var list = doc.monitorlist || []
+            main.mouse_speed = Number(doc.speed) || 0
+            main.acceleration_flag = Number(doc.acceleration) || 0
+            main.mouse_position = Number(doc.position) || 0
+            var first = -1
+            for (var k = 0; k < list.length; k++) {
+                var m = list[k] || {}
+                var row = Number(m.row), col = Number(m.col)
+                var port = Number(m.portnum)
+                var w = Number(m.width), h = Number(m.height)
+                // Entries that cannot stand on the grid are left out; a
+                // port that does not exist or is already taken is read as
+                // no port, so the port records stay consistent.
+                if (!(row >= 1 && row <= matrix_Row && col >= 1 && col <= matrix_Column)
+                        || Math.floor(row) !== row || Math.floor(col) !== col) {
+                    console.log("monitor outside the grid left out:", JSON.stringify(m))
+                    continue
+                }
+                var id = cellId(row, col)
+                if (gridModel.get(id).display || curmonitornum >= maxPort) {
+                    console.log("monitor left out:", JSON.stringify(m))
+                    continue
+                }
+                if (!(port >= 1 && port <= maxPort) || Math.floor(port) !== port
+                        || !portModel.get(port).enable)
+                    port = 0
+                if (!(w >= 0)) w = 0
+                if (!(h >= 0)) h = 0
+                gridModel.setProperty(id, "row", row)
+                gridModel.setProperty(id, "col", col)
+                gridModel.setProperty(id, "portnum", port)
+                gridModel.setProperty(id, "width", w)
+                gridModel.setProperty(id, "height", h)
+                gridModel.setProperty(id, "display", true)
+                gridModel.setProperty(id, "bgcolor", true)
+                gridModel.setProperty(id, "portname", getProtName(port))
+                gridModel.setProperty(id, "orientation", w >= h ? "h" : "v")
+                if (port !== 0)
+                    portModel.setProperty(port, "enable", false)
+                curmonitornum += 1
+                if (first === -1)
+                    first = id
+            }
+            var fp = main.filePath.toString()
+            if (fp !== "") {
+                var decoded = Profile.decode(fp)
+                file_name = decoded.substring(decoded.lastIndexOf("/") + 1)
+                updateFilelist(fp)
+            } else {
+                file_name = qsTr("Template")
+            }
+            if (first !== -1)
+                setMonitortStatus(first, 0, 1)
+            cal_effective_range(-1)
+        } else {
+            file_name = qsTr("New Object")
+            main.mouse_speed = 0
+            main.acceleration_flag = 0
+            main.mouse_position = 4
+            m_index = -1
+            if (resModel.count > 0)
+                resolution_box.currentIndex = 0
+            s_orientation = "h"
+        }
+        setZoomValue(100)
+        main.is_saved = 1
+    }
+
+    function loadResolutionResource() {
+        io.source = encrypt.get_userappdata_path()
+        if (encrypt.decrypt_file(Profile.decode(appDirPath) + "/resolution.res")) {
+            io.read()
+            resolutionJson = io.text
+            encrypt.delete_tempfile()
+        }
+    }
+
+    // ---------------------------------------------------------------
+    // Profiles
+    // ---------------------------------------------------------------
+
+    function documentText() {
+        var monitors = []
+        for (var i = 0; i < gridModel.count; i++) {
+            var c = gridModel.get(i)
+            if (c.display)
+                monitors.push({ "row": c.row, "col": c.col, "width": c.width,
+                                "height": c.height, "portnum": c.portnum })
+        }
+        return Profile.documentText(main.acceleration_flag, main.mouse_speed, main.mouse_position, monitors)
+    }
+
+    function saveTolocal(path) {
+        path = path.toString()
+        reCalculationPosition()
+        io.source = encrypt.get_userappdata_path()
+        io.text = documentText()
+        io.write()
+        var target = localPath(path)
+        var ok = encrypt.encrypt_file(target)
+        var msg
+        if (ok) {
+            msg = qsTr("Save successfully.")
+            main.is_saved = 1
+            file_name = target.substring(target.lastIndexOf("/") + 1)
+            main.filePath = path
+            updateFilelist(path)
+        } else {
+            msg = qsTr("Failed to save data.")
+        }
+        showAlert(msg + " \r\n" + target, 1, ok ? 1 : 0)
+        return ok
+    }
+
+    function updateFilelist(path) {
+        regedit.setRegedit("file-recent",
+                           Profile.updatedRecentList(regedit.readRegedit("file-recent"), path.toString()))
+    }
+
+    // ---------------------------------------------------------------
+    // Frame commands
+    // ---------------------------------------------------------------
+
+    function doMenuEvent(id) {
+        switch (id) {
+        case 1: newProfile(); break
+        case 2: loadFileDialog(); break
+        case 3: saveFileDialog(0); break
+        case 4: main.showExitWindow(); break
+        case 5: show_mouse_setting_Dialog(0); break
+        case 6: show_mouse_setting_Dialog(1); break
+        default: break
+        }
+    }
+
+    function closeMenuBar() {
+        menu_loader.visible = false
+    }
+
+    function showMenu(button, file, menuWidth) {
+        hiddenPortlistDialog()
+        hiddenDelDialog()
+        menu_loader.source = file
+        menu_loader.width = menuWidth
+        menu_loader.x = title_strip.x + button.x - (menuWidth - button.width) / 2
+        menu_loader.y = title_strip.y + button.y + button.height
+        menu_loader.visible = true
+    }
+
+    function hiddenPortlistDialog() {
+        port_list.visible = false
+        closeMenuBar()
+    }
+
+    function hiddenDelDialog() {
+        del_dialog.visible = false
+    }
+
+    function hasUnsavedMonitors() {
+        return main.is_saved === 0 && placedCount() > 0
+    }
+
+    function startNewProfile() {
+        curmonitornum = 0
+        main.filePath = ""
+        main.filedata = ""
+        initAllUI()
+    }
+
+    function newProfile() {
+        if (hasUnsavedMonitors())
+            showConfirm(qsTr("Are you sure you want to create a new list without saving?"),
+                        qsTr("Create"), qsTr("Cancel"), startNewProfile, null, 0)
+        else
+            startNewProfile()
+    }
+
+    function openLoadDialog() {
+        var fp = main.filePath.toString()
+        open_file_Dialog.folder = Profile.dialogFolder(fp, encrypt.get_userdocument_path())
+        open_file_Dialog.open()
+    }
+
+    function loadFileDialog() {
+        if (hasUnsavedMonitors())
+            showConfirm(qsTr("Are you sure you want to load a file without saving?"),
+                        qsTr("Load"), qsTr("Cancel"), openLoadDialog, null, 0)
+        else
+            openLoadDialog()
+    }
+
+    function saveToCurrentFile() {
+        if (main.filePath.toString() !== "")
+            saveTolocal(main.filePath.toString())
+        else
+            select_file()
+    }
+
+    function saveFileDialog(mode) {
+        if (!checkDataValid(0))
+            return
+        if (mode === 0)
+            select_file()
+        else
+            showConfirm(qsTr("Save Profle"), qsTr("Save as"), qsTr("Save"),
+                        select_file, saveToCurrentFile, 0)
+    }
+
+    function select_file() {
+        var fp = main.filePath.toString()
+        save_file_Dialog.folder = Profile.dialogFolder(fp, encrypt.get_userdocument_path())
+        save_file_Dialog.open()
+    }
+
+    function show_mouse_setting_Dialog(index) {
+        dialog_Qml.source = ""
+        dialog_Qml.source = index === 0 ? "mouse_speed_setting.qml" : "mouse_position_setting.qml"
+        dialog_Qml.visible = true
+    }
+
+    function setZoomValue(v) {
+        v = Math.max(1, Math.min(150, Math.round(v)))
+        if (ratio_slider.value !== v)
+            ratio_slider.value = v
+        if (ratio_box.value !== v)
+            ratio_box.value = v
+        if (zoom_value !== v) {
+            zoom_value = v
+            hiddenDelDialog()
+        }
+    }
+
+    // ---------------------------------------------------------------
+    // Upload (the popup and the sending are in uploadKvm.qml and below)
+    // ---------------------------------------------------------------
+
+    function saveDeviceDialog() {
+        if (!checkDataValid(1))
+            return
+        upload_Qml.source = ""
+        upload_Qml.source = "uploadKvm.qml"
+        upload_Qml.visible = true
+    }
+
+    function closeUpload() {
+        upload_Qml.source = ""
+        upload_Qml.visible = false
+    }
+
+    // ---------------------------------------------------------------
+    // Grid pointer handling
+    // ---------------------------------------------------------------
+
+    function cellPressed(index, gx, gy) {
+        add_hint_suppressed = true
+        setMonitortStatus(index, m_index, 1)
+        mouse_x = gx
+        mouse_y = gy
+    }
+
+    function gridBodyPressed() {
+        hiddenDelDialog()
+        hiddenPortlistDialog()
+    }
+
+    function openPortList(index) {
+        hiddenDelDialog()
+        var cell = gridModel.get(index)
+        var r = cell.row - 1
+        port_list.x = (cell.col - 1) * gridview_cell_w + 27
+        port_list.y = (r + 2 >= matrix_Row) ? r * gridview_cell_h + 85 - port_list.height
+                                            : r * gridview_cell_h + 85 + 28
+        port_list_row = cell.portnum
+        port_list.visible = true
+    }
+
+    function choosePort(p) {
+        if (m_index === -1)
+            return
+        var cell = gridModel.get(m_index)
+        portModel.setProperty(cell.portnum, "enable", true)
+        gridModel.setProperty(m_index, "portnum", p)
+        gridModel.setProperty(m_index, "portname", getProtName(p))
+        if (p !== 0)
+            portModel.setProperty(p, "enable", false)
+        setPortColor(p)
+        markModified()
+        port_list.visible = false
+    }
+
+    function openDelDialog() {
+        port_list.visible = false
+        var z = zoom
+        var left = (mouse_x - 5) * z
+        if (mouse_x * z + 180 > gridSize * z)
+            left = gridSize * z - 180 - 2
+        del_dialog.x = left
+        del_dialog.y = (mouse_y - 5) * z
+        del_dialog.visible = true
+    }
+
+    // ---------------------------------------------------------------
+    // Window dragging: presses on parts that no control takes.
+    // ---------------------------------------------------------------
+
+    MouseArea {
+        id: drag_area
+        anchors.fill: parent
+        property point pressPoint
+        onPressed: {
+            pressPoint = Qt.point(mouse.x, mouse.y)
+            mainlist.closeMenuBar()
+        }
+        onPositionChanged: {
+            mainwindow.setX(mainwindow.x + mouse.x - pressPoint.x)
+            mainwindow.setY(mainwindow.y + mouse.y - pressPoint.y)
+        }
+        onWheel: wheel.accepted = true
+    }
+
+    // ---------------------------------------------------------------
+    // Title strip, over the left end of the main window's head bar
+    // ---------------------------------------------------------------
+
+    Item {
+        id: title_strip
+        x: 0
+        y: -33
+        width: 300
+        height: 33
+        z: 2
+
+        Image {
+            id: logo
+            x: 15
+            anchors.verticalCenter: parent.verticalCenter
+            width: 55
+            height: 16
+            source: "../logo_s.png"
+            fillMode: Image.PreserveAspectFit
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: main.show_About()
+            }
+        }
+
+        Rectangle {
+            id: file_button
+            objectName: "file_button"
+            x: 85
+            anchors.verticalCenter: parent.verticalCenter
+            width: 80
+            height: 30
+            color: file_mouse.containsMouse ? "#F1F1F1" : "#084576"
+            Text {
+                anchors.centerIn: parent
+                text: qsTr("File")
+                font.family: "Arial"
+                font.pixelSize: 14
+                color: file_mouse.containsMouse ? "#084576" : "#F1F1F1"
+            }
+            MouseArea {
+                id: file_mouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: mainlist.showMenu(file_button, "menu.qml", 130)
+            }
+        }
+
+        Rectangle {
+            id: settings_button
+            objectName: "settings_button"
+            x: file_button.x + file_button.width + 5
+            anchors.verticalCenter: parent.verticalCenter
+            width: 90
+            height: 30
+            color: settings_mouse.containsMouse ? "#F1F1F1" : "#084576"
+            Text {
+                anchors.centerIn: parent
+                text: qsTr("Settings")
+                font.family: "Arial"
+                font.pixelSize: 14
+                color: settings_mouse.containsMouse ? "#084576" : "#F1F1F1"
+            }
+            MouseArea {
+                id: settings_mouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: mainlist.showMenu(settings_button, "mouse_menu.qml", 160)
+            }
+        }
+    }
+
+    Loader {
+        id: menu_loader
+        objectName: "menu_loader"
+        z: 20
+        visible: false
+        height: item ? item.height : 0
+    }
+
+    // ---------------------------------------------------------------
+    // File-name strip and path tip
+    // ---------------------------------------------------------------
+
+    Rectangle {
+        id: name_strip
+        objectName: "name_strip"
+        x: 1
+        y: 1
+        width: grid_area.width
+        height: 25
+        color: "#E1DFDF"
+        Text {
+            id: name_text
+            objectName: "name_text"
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideMiddle
+            text: mainlist.file_name
+            font.family: "Arial"
+            font.pixelSize: 14
+            color: "#084576"
+        }
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: {
+                var fp = main.filePath.toString()
+                if (fp === "")
+                    return
+                var path = main.urlToPath(fp)
+                path_tip_text.text = path.substring(0, path.lastIndexOf("/"))
+                path_tip.visible = true
+            }
+            onExited: path_tip.visible = false
+        }
+    }
+
+    Rectangle {
+        id: path_tip
+        objectName: "path_tip"
+        visible: false
+        z: 10
+        y: name_strip.y + name_strip.height
+        width: Math.min(path_metrics.width + 10, grid_area.width)
+        height: 22
+        x: grid_area.x + (grid_area.width - width) / 2
+        color: "white"
+        border.width: 1
+        border.color: "#CBCBCB"
+        TextMetrics {
+            id: path_metrics
+            font: path_tip_text.font
+            text: path_tip_text.text
+        }
+        Text {
+            id: path_tip_text
+            anchors.fill: parent
+            anchors.leftMargin: 5
+            anchors.rightMargin: 5
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            font.family: "Arial"
+            font.pixelSize: 12
+            color: "#4A90E2"
+        }
+    }
+
+    // ---------------------------------------------------------------
+    // Grid area
+    // ---------------------------------------------------------------
+
+    Image {
+        anchors.fill: grid_area
+        source: "../Images/img-line.png"
+        fillMode: Image.Stretch
+    }
+
+    ScrollView {
+        id: grid_area
+        objectName: "grid_area"
+        x: 1
+        y: name_strip.y + name_strip.height
+        width: side_panel.x - x
+        height: mainlist.height - y - 1
+
+        Item {
+            id: grid_content
+            objectName: "grid_content"
+            width: mainlist.gridSize * mainlist.zoom
+            height: mainlist.gridSize * mainlist.zoom
+
+            Item {
+                id: grid
+                objectName: "grid"
+                width: mainlist.gridSize
+                height: mainlist.gridSize
+                transformOrigin: Item.TopLeft
+                scale: mainlist.zoom
+
+                Repeater {
+                    id: cells
+                    model: gridModel
+                    delegate: Item {
+                        id: cell
+                        objectName: "cell_" + model.id
+                        x: (model.col - 1) * mainlist.gridview_cell_w
+                        y: (model.row - 1) * mainlist.gridview_cell_h
+                        width: mainlist.monitor_w
+                        height: mainlist.monitor_h
+
+                        readonly property bool showAddHint: cell_mouse.containsMouse
+                                                            && !mainlist.add_hint_suppressed
+                                                            && !model.display && model.enable
+                                                            && mainlist.curmonitornum < mainlist.maxPort
+
+                        Rectangle {
+                            anchors.fill: parent
+                            color: cell.showAddHint ? "#f1f1f1"
+                                   : model.bgcolor ? "#4A90E2"
+                                   : model.enable ? "#ffffff" : "#c0c0c0"
+                        }
+
+                        MouseArea {
+                            id: cell_mouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: mainlist.add_hint_suppressed = false
+                            onPositionChanged: if (!pressed) mainlist.add_hint_suppressed = false
+                            onPressed: {
+                                mainlist.cellPressed(index, cell.x + mouse.x, cell.y + mouse.y)
+                                mainlist.gridBodyPressed()
+                            }
+                        }
+
+                        Image {
+                            id: monitor_picture
+                            visible: model.display
+                            anchors.centerIn: parent
+                            width: mainlist.monitor_w - 20
+                            height: mainlist.monitor_h - 20
+                            source: "../Images/img-monitor-b.png"
+                        }
+
+                        Image {
+                            objectName: "delete_icon"
+                            visible: model.display
+                            x: monitor_picture.x + monitor_picture.width - width
+                            y: monitor_picture.y
+                            width: 30
+                            height: 30
+                            source: "../Images/btn-monitordelete-b.png"
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onPressed: mainlist.cellPressed(index, cell.x + parent.x + mouse.x,
+                                                                cell.y + parent.y + mouse.y)
+                                onClicked: mainlist.openDelDialog()
+                            }
+                        }
+
+                        Rectangle {
+                            objectName: "port_button"
+                            visible: model.display
+                            y: 85
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 100
+                            height: 28
+                            radius: 3
+                            color: "#ffffff"
+                            border.width: 1
+                            border.color: "#084576"
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: 10
+                                width: parent.width - 30
+                                text: model.portname
+                                elide: Text.ElideRight
+                                font.family: "Arial"
+                                font.pixelSize: 14
+                                color: "#084576"
+                            }
+                            Canvas {
+                                width: 12
+                                height: 14
+                                anchors.right: parent.right
+                                anchors.rightMargin: 5
+                                anchors.verticalCenter: parent.verticalCenter
+                                onPaint: {
+                                    var ctx = getContext("2d")
+                                    ctx.fillStyle = "#084576"
+                                    ctx.beginPath()
+                                    ctx.moveTo(2, 4)
+                                    ctx.lineTo(6, 11)
+                                    ctx.lineTo(10, 4)
+                                    ctx.closePath()
+                                    ctx.fill()
+                                }
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onPressed: mainlist.cellPressed(index, cell.x + parent.x + mouse.x,
+                                                                cell.y + parent.y + mouse.y)
+                                onClicked: mainlist.openPortList(index)
+                            }
+                        }
+
+                        Image {
+                            visible: cell.showAddHint
+                            anchors.centerIn: parent
+                            width: 34
+                            height: 34
+                            source: "../Images/btn-addamonitor.png"
+                        }
+
+                        Rectangle {
+                            anchors.fill: parent
+                            color: "transparent"
+                            border.width: 4
+                            border.color: cell.showAddHint ? "#ff9900"
+                                          : model.bordercolor === 1 ? "#ff9900" : "red"
+                            visible: cell.showAddHint || (model.display && model.showborder)
+                        }
+                    }
+                }
+
+                // The port list, in grid coordinates.
+                Rectangle {
+                    id: port_list
+                    objectName: "port_list"
+                    visible: false
+                    z: 10
+                    width: 100
+                    height: 28 * portModel.count
+                    color: "#ffffff"
+                    border.width: 1
+                    border.color: "#084576"
+                    // Presses on grey rows stop here.
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                    }
+                    Column {
+                        Repeater {
+                            model: portModel
+                            delegate: Rectangle {
+                                objectName: "port_row_" + index
+                                width: 100
+                                height: 28
+                                color: model.enable && mainlist.port_list_row === index ? "#084576" : "transparent"
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    x: 10
+                                    text: model.name
+                                    font.family: "Arial"
+                                    font.pixelSize: 14
+                                    color: !model.enable ? "#CBCBCB"
+                                           : mainlist.port_list_row === index ? "#F1F1F1" : "#084576"
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    enabled: model.enable
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onEntered: mainlist.port_list_row = index
+                                    onPressed: mainlist.choosePort(index)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The delete popup, in scaled (content) coordinates.
+            Rectangle {
+                id: del_dialog
+                objectName: "del_dialog"
+                visible: false
+                z: 20
+                width: 180
+                height: 60
+                color: "#F1F1F1"
+                border.width: 1
+                border.color: "#084576"
+                MouseArea {
+                    id: del_area
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onExited: mainlist.hiddenDelDialog()
+
+                    Text {
+                        x: 10
+                        y: 6
+                        text: qsTr("Delete this setting.")
+                        font.family: "Arial"
+                        font.pixelSize: 14
+                        color: "#084576"
+                    }
+                    Rectangle {
+                        objectName: "del_ok"
+                        x: 35
+                        y: 30
+                        width: 60
+                        height: 24
+                        radius: 5
+                        color: "#F1F1F1"
+                        border.width: 1
+                        border.color: "#084576"
+                        Text {
+                            anchors.centerIn: parent
+                            text: qsTr("OK")
+                            font.family: "Arial"
+                            font.pixelSize: 12
+                            font.bold: true
+                            color: del_ok_mouse.containsMouse ? "#449ABE" : "#084576"
+                        }
+                        MouseArea {
+                            id: del_ok_mouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: {
+                                if (mainlist.m_index !== -1)
+                                    mainlist.delMonitor(mainlist.m_index)
+                                mainlist.hiddenDelDialog()
+                            }
+                        }
+                    }
+                    Rectangle {
+                        objectName: "del_cancel"
+                        x: 105
+                        y: 30
+                        width: 60
+                        height: 24
+                        radius: 5
+                        color: "#F1F1F1"
+                        border.width: 1
+                        border.color: "#084576"
+                        Text {
+                            anchors.centerIn: parent
+                            text: qsTr("Cancel")
+                            font.family: "Arial"
+                            font.pixelSize: 12
+                            font.bold: true
+                            color: del_cancel_mouse.containsMouse ? "#449ABE" : "#084576"
+                        }
+                        MouseArea {
+                            id: del_cancel_mouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: mainlist.hiddenDelDialog()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // ---------------------------------------------------------------
+    // Side panel
+    // ---------------------------------------------------------------
+
+    Rectangle {
+        id: side_panel
+        objectName: "side_panel"
+        width: 239
+        height: mainlist.height
+        x: mainlist.width - width
+        y: 0
+        color: "#084576"
+
+        Text {
+            x: 20
+            y: 15
+            text: qsTr("Status List")
+            font.family: "Arial"
+            font.pixelSize: 16
+            font.bold: true
+            color: "white"
+        }
+
+        Component {
+            id: unit_picture
+            Image {
+                id: unit
+                property int firstPort: 1
+                width: 176
+                height: 29
+                Row {
+                    x: 86
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    Repeater {
+                        model: 4
+                        delegate: Row {
+                            spacing: 2
+                            readonly property int port: unit.firstPort + index
+                            readonly property bool lit: mainlist.status_port === port
+                            Rectangle {
+                                objectName: "status_marker_" + parent.port
+                                width: 14
+                                height: 14
+                                radius: 3
+                                color: parent.lit ? "#F89B0A" : "transparent"
+                                border.width: 1
+                                border.color: parent.lit ? "#F89B0A" : "#CBCBCB"
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: String(index + 1)
+                                    font.family: "Arial"
+                                    font.pixelSize: 10
+                                    color: "white"
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: mainlist.selectMonitor(parent.parent.port)
+                                }
+                            }
+                            Rectangle {
+                                objectName: "status_dot_" + parent.port
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 4
+                                height: 4
+                                color: parent.lit ? "#AEC452" : "#CBCBCB"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Text {
+            x: 31
+            y: 45
+            text: qsTr("Primary")
+            font.family: "Arial"
+            font.pixelSize: 14
+            color: "white"
+        }
+        Loader {
+            x: 31
+            y: 65
+            sourceComponent: unit_picture
+            onLoaded: {
+                item.source = "../Images/img-rv480dl-P-0.png"
+                item.firstPort = 1
+            }
+        }
+        Text {
+            x: 31
+            y: 102
+            visible: main.phase !== "R0"
+            text: qsTr("Secondary")
+            font.family: "Arial"
+            font.pixelSize: 14
+            color: "white"
+        }
+        Loader {
+            x: 31
+            y: 122
+            visible: main.phase !== "R0"
+            sourceComponent: unit_picture
+            onLoaded: {
+                item.source = "../Images/img-rv480dl-S-0.png"
+                item.firstPort = 5
+            }
+        }
+
+        Image {
+            x: 15
+            y: 168
+            width: 209
+            height: 2
+            source: "../Images/application_line.png"
+        }
+
+        Text {
+            x: 20
+            y: 182
+            text: qsTr("Resolution")
+            font.family: "Arial"
+            font.pixelSize: 14
+            font.bold: true
+            color: "white"
+        }
+
+        ComboBox {
+            id: resolution_box
+            objectName: "resolution_box"
+            x: 25
+            y: 207
+            width: 190
+            height: 28
+            model: resModel
+            textRole: "resolution"
+            onCurrentIndexChanged: mainlist.resolutionEntryChanged(currentIndex)
+            style: ComboBoxStyle {
+                background: Rectangle {
+                    color: "white"
+                    border.width: 1
+                    border.color: "#084576"
+                    Canvas {
+                        width: 12
+                        height: 14
+                        anchors.right: parent.right
+                        anchors.rightMargin: 5
+                        anchors.verticalCenter: parent.verticalCenter
+                        onPaint: {
+                            var ctx = getContext("2d")
+                            ctx.fillStyle = "#084576"
+                            ctx.beginPath()
+                            ctx.moveTo(2, 4)
+                            ctx.lineTo(6, 11)
+                            ctx.lineTo(10, 4)
+                            ctx.closePath()
+                            ctx.fill()
+                        }
+                    }
+                }
+                label: Text {
+                    text: control.currentText
+                    verticalAlignment: Text.AlignVCenter
+                    font.family: "Arial"
+                    font.pixelSize: 12
+                    color: "#084576"
+                }
+                __dropDownStyle: MenuStyle {
+                    __maxPopupHeight: 200
+                    __menuItemType: "comboboxitem"
+                    font.family: "Arial"
+                    font.pixelSize: 12
+                    __labelColor: "#084576"
+                    __selectedLabelColor: "white"
+                    __selectedBackgroundColor: "#084576"
+                }
+            }
+        }
+
+        Text {
+            x: 20
+            y: 250
+            text: qsTr("Screen Orientation")
+            font.family: "Arial"
+            font.pixelSize: 14
+            font.bold: true
+            color: "white"
+        }
+
+        Image {
+            id: horizontal_button
+            objectName: "horizontal_button"
+            x: 45
+            y: 277
+            width: 55
+            height: 55
+            source: mainlist.s_orientation === "h" ? "../Images/btn-horizontal-h.png"
+                                                   : "../Images/btn-horizontal-n.png"
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onPressed: mainlist.setOrientation("h")
+            }
+        }
+
+        Image {
+            id: vertical_button
+            objectName: "vertical_button"
+            x: 139
+            y: 277
+            width: 55
+            height: 55
+            source: mainlist.s_orientation === "v" ? "../Images/btn-vertical-h.png"
+                                                   : "../Images/btn-vertical-n.png"
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onPressed: mainlist.setOrientation("v")
+            }
+        }
+
+        Image {
+            x: 15
+            y: 347
+            width: 209
+            height: 2
+            source: "../Images/application_line.png"
+        }
+
+        Text {
+            x: 20
+            y: 361
+            text: qsTr("Ratio")
+            font.family: "Arial"
+            font.pixelSize: 14
+            font.bold: true
+            color: "white"
+        }
+
+        Slider {
+            id: ratio_slider
+            objectName: "ratio_slider"
+            x: 20
+            y: 390
+            width: 120
+            minimumValue: 1
+            maximumValue: 150
+            stepSize: 1
+            value: 100
+            onValueChanged: mainlist.setZoomValue(value)
+        }
+
+        SpinBox {
+            id: ratio_box
+            objectName: "ratio_box"
+            x: 155
+            y: 386
+            width: 50
+            minimumValue: 1
+            maximumValue: 150
+            stepSize: 1
+            value: 100
+            font.family: "Arial"
+            font.pixelSize: 12
+            horizontalAlignment: Qt.AlignHCenter
+            style: SpinBoxStyle {
+                padding.left: 2
+                padding.right: 13
+                textColor: "#084576"
+                background: Rectangle {
+                    implicitWidth: 50
+                    implicitHeight: 24
+                    color: "white"
+                    border.width: 1
+                    border.color: "#CBCBCB"
+                }
+            }
+            onValueChanged: mainlist.setZoomValue(value)
+        }
+
+        Image {
+            x: 15
+            y: 430
+            width: 209
+            height: 2
+            source: "../Images/application_line.png"
+        }
+
+        Rectangle {
+            id: save_local_button
+            objectName: "save_local_button"
+            width: 190
+            height: 30
+            radius: 15
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 80
+            color: "transparent"
+            border.width: 1
+            border.color: save_local_mouse.containsMouse ? "#FF9B00" : "white"
+            Image {
+                x: 20
+                anchors.verticalCenter: parent.verticalCenter
+                source: save_local_mouse.containsMouse ? "../Images/icon-local-h.png" : "../Images/icon-local-n.png"
+            }
+            Text {
+                anchors.centerIn: parent
+                text: qsTr("Save to local")
+                font.family: "Arial"
+                font.pixelSize: 14
+                font.bold: true
+                color: save_local_mouse.containsMouse ? "#FF9B00" : "white"
+            }
+            MouseArea {
+                id: save_local_mouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    mainlist.closeMenuBar()
+                    mainlist.saveFileDialog(1)
+                }
+            }
+        }
+
+        Rectangle {
+            id: save_device_button
+            objectName: "save_device_button"
+            width: 190
+            height: 30
+            radius: 15
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: save_local_button.bottom
+            anchors.topMargin: 20
+            color: "transparent"
+            border.width: 1
+            border.color: save_device_mouse.containsMouse ? "#FF9B00" : "white"
+            Image {
+                x: 20
+                anchors.verticalCenter: parent.verticalCenter
+                source: save_device_mouse.containsMouse ? "../Images/icon-device-h.png" : "../Images/icon-device-n.png"
+            }
+            Text {
+                anchors.centerIn: parent
+                text: qsTr("Save to device")
+                font.family: "Arial"
+                font.pixelSize: 14
+                font.bold: true
+                color: save_device_mouse.containsMouse ? "#FF9B00" : "white"
+            }
+            MouseArea {
+                id: save_device_mouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    mainlist.closeMenuBar()
+                    mainlist.saveDeviceDialog()
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: save_file_Dialog
+        title: qsTr("Input the file name")
+        selectExisting: false
+        nameFilters: ["List Files (*.dl)"]
+        onAccepted: mainlist.saveTolocal(fileUrl.toString())
+    }
+
+    // Hosts the upload popup; covers the main window's head row as well.
+    Loader {
+        id: upload_Qml
+        objectName: "upload_Qml"
+        x: 0
+        y: -33
+        width: parent.width
+        height: parent.height + 33
+        z: 2
+        visible: false
+    }
+}

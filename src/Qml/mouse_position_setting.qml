@@ -1,0 +1,221 @@
+import QtQuick 2.7
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+
+// The mouse position dialog: one of five places on the screen. The choice
+// is pending until "OK".
+Item {
+    id: position_dialog
+    anchors.fill: parent
+
+    // The value "OK" stores: the stored value until a button is clicked.
+    property int pending: main.mouse_position
+
+    readonly property var pictures: [
+        "../Images/img-lowerright.png",
+        "../Images/img-upperleft.png",
+        "../Images/img-upperright.png",
+        "../Images/img-lowerleft.png",
+        "../Images/img-lowerright.png",
+        "../Images/img-middle.png"
+    ]
+
+    // The value whose button and picture are shown: anything outside 1-5
+    // (templates carry 0) shows "Lower right".
+    readonly property int shown: pending >= 1 && pending <= 5 ? pending : 4
+
+    function close() {
+        if (dialog_Qml.item === position_dialog) {
+            dialog_Qml.visible = false
+            dialog_Qml.source = ""
+        }
+    }
+
+    function choose(value) {
+        pending = value
+    }
+
+    function apply() {
+        if (pending !== main.mouse_position)
+            main.is_saved = 0
+        main.mouse_position = pending
+        close()
+    }
+
+    Component.onCompleted: {
+        pending = main.mouse_position
+        var buttons = [null, upper_left, upper_right, lower_left, lower_right, middle]
+        buttons[shown].checked = true
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        onWheel: wheel.accepted = true
+    }
+    Mask {}
+
+    ExclusiveGroup { id: position_group }
+
+    Component {
+        id: radio_style
+        RadioButtonStyle {
+            label: Text {
+                text: control.text
+                font.family: "Arial"
+                font.pixelSize: 14
+                color: "#084576"
+            }
+        }
+    }
+
+    Item {
+        id: panel
+        objectName: "position_panel"
+        width: 402
+        height: 240
+        anchors.centerIn: parent
+        z: 5
+
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        Rectangle {
+            id: title_bar
+            width: parent.width
+            height: 25
+            color: "#084576"
+            Image {
+                objectName: "position_close"
+                width: 10
+                height: 10
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                y: 7
+                source: "../Images/close.png"
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: position_dialog.close()
+                }
+            }
+        }
+
+        Rectangle {
+            id: content
+            y: title_bar.height
+            width: parent.width
+            height: parent.height - title_bar.height
+            color: "#F1F1F1"
+            border.width: 1
+            border.color: "#084576"
+
+            Text {
+                x: 25
+                y: 12
+                text: qsTr("Mouse position")
+                font.family: "Arial"
+                font.pixelSize: 14
+                font.bold: true
+                color: "#084576"
+            }
+
+            Image {
+                id: picture
+                objectName: "position_picture"
+                width: 155
+                height: 90
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 45
+                source: position_dialog.pictures[position_dialog.shown]
+            }
+
+            RadioButton {
+                id: upper_left
+                objectName: "position_1"
+                text: qsTr("Upper left")
+                exclusiveGroup: position_group
+                anchors.right: picture.left
+                anchors.rightMargin: 10
+                y: picture.y
+                style: radio_style
+                onClicked: position_dialog.choose(1)
+            }
+            RadioButton {
+                id: upper_right
+                objectName: "position_2"
+                text: qsTr("Upper right")
+                exclusiveGroup: position_group
+                anchors.left: picture.right
+                anchors.leftMargin: 10
+                y: picture.y
+                style: radio_style
+                onClicked: position_dialog.choose(2)
+            }
+            RadioButton {
+                id: lower_left
+                objectName: "position_3"
+                text: qsTr("Lower left")
+                exclusiveGroup: position_group
+                anchors.right: picture.left
+                anchors.rightMargin: 10
+                y: picture.y + picture.height - height
+                style: radio_style
+                onClicked: position_dialog.choose(3)
+            }
+            RadioButton {
+                id: lower_right
+                objectName: "position_4"
+                text: qsTr("Lower right")
+                exclusiveGroup: position_group
+                anchors.left: picture.right
+                anchors.leftMargin: 10
+                y: picture.y + picture.height - height
+                style: radio_style
+                onClicked: position_dialog.choose(4)
+            }
+            RadioButton {
+                id: middle
+                objectName: "position_5"
+                text: qsTr("Middle")
+                exclusiveGroup: position_group
+                anchors.horizontalCenter: picture.horizontalCenter
+                // 115 below the panel's top edge: on the picture's screen.
+                y: 115 - title_bar.height
+                style: radio_style
+                onClicked: position_dialog.choose(5)
+            }
+
+            Rectangle {
+                objectName: "position_ok"
+                width: 65
+                height: 30
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 20
+                radius: 10
+                color: "#F1F1F1"
+                border.width: 1
+                border.color: "#084576"
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTr("OK")
+                    font.family: "Arial"
+                    font.pixelSize: 14
+                    font.bold: true
+                    color: position_ok_mouse.containsMouse ? "#449ABE" : "#084576"
+                }
+                MouseArea {
+                    id: position_ok_mouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: position_dialog.apply()
+                }
+            }
+        }
+    }
+}

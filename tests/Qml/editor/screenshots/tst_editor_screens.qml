@@ -1,0 +1,87 @@
+import QtQuick 2.7
+import QtTest 1.2
+import ".."
+
+// Pictures of the editor's states for review; run by
+// tools/screenshots/editor.sh, which sets ORVA_SCREENSHOT_DIR.
+Item {
+    id: root
+    width: 1280
+    height: 720
+
+    EditorTestCase {
+        name: "EditorScreens"
+
+        function shot(name) {
+            waitForRendering(root)
+            wait(50)
+            var image = grabImage(root)
+            image.save(testSupport.environment("ORVA_SCREENSHOT_DIR") + "/" + name + ".png")
+        }
+
+        function eightMonitors() {
+            place(3, 3, "1920 * 1080")
+            place(3, 4)
+            place(3, 5)
+            place(3, 6)
+            place(4, 3)
+            place(4, 4)
+            place(4, 5)
+            place(4, 6)
+            setZoom(60)
+            reveal(0, 0)
+            clickCell(4, 4)
+        }
+
+        function test_1_empty() {
+            openNewEditor()
+            shot("editor-empty")
+        }
+
+        function test_2_eight() {
+            openNewEditor()
+            eightMonitors()
+            shot("editor-eight-selected")
+        }
+
+        function test_3_portlist() {
+            openNewEditor()
+            place(3, 3, "1920 * 1080")
+            place(3, 4)
+            clickPortButton(3, 4)
+            shot("editor-portlist")
+        }
+
+        function test_4_delete() {
+            openNewEditor()
+            place(3, 3, "1920 * 1080")
+            place(3, 4)
+            clickDeleteIcon(3, 4)
+            shot("editor-delete-popup")
+        }
+
+        function test_5_mouse_dialogs() {
+            openNewEditor()
+            main.acceleration_flag = 1
+            main.mouse_speed = 6
+            editor.show_mouse_setting_Dialog(0)
+            shot("editor-mouse-acceleration")
+            editor.show_mouse_setting_Dialog(1)
+            shot("editor-mouse-position")
+        }
+
+        function test_6_validation() {
+            openTemplate(1)
+            editor.saveFileDialog(1)
+            shot("editor-validation")
+        }
+
+        function test_7_menus() {
+            openNewEditor()
+            mouseClick(child("settings_button"))
+            shot("editor-settings-menu")
+            mouseClick(child("file_button"))
+            shot("editor-file-menu")
+        }
+    }
+}
