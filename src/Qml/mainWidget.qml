@@ -268,6 +268,9 @@ Rectangle {
             setPortColor(cell.portnum)
             m_index = index
             updateResolutionUI(index)
+            // Showing the monitor's resolution may reset its border to
+            // orange; a selection by validation stays red.
+            gridModel.setProperty(index, "bordercolor", border_color)
         }
     }
 
