@@ -9,6 +9,7 @@ temporary HOME.
   startup_scenario.py gate refuse|run             firmware gate outcome
   startup_scenario.py language STORED CATALOGUE   stored "language" value
   startup_scenario.py second-instance             a second start is refused
+  startup_scenario.py software-renderer           no OpenGL: still starts
 """
 
 import os
@@ -30,7 +31,7 @@ class Utility:
     def __init__(self, home, log_name="utility.log"):
         self.log_path = os.path.join(home, log_name)
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local/share"), QT_QUICK_BACKEND="software")
+                   XDG_DATA_HOME=os.path.join(home, ".local/share"))
         env.pop("QT_MESSAGE_PATTERN", None)
         self.log = open(self.log_path, "w")
         self.process = subprocess.Popen([APP], env=env, stdout=self.log, stderr=subprocess.STDOUT)
@@ -104,6 +105,24 @@ def screen(home, expected):
             fail("expected %s, got: %s" % (expected, line))
         if app.process.poll() is not None:
             fail("the utility ended early")
+    finally:
+        app.stop()
+
+
+def software_renderer(home):
+    """Without OpenGL the utility falls back to the software renderer."""
+    os.environ["QT_XCB_GL_INTEGRATION"] = "none"
+    app = Utility(home)
+    try:
+        if not app.wait_for_log("- loading"):
+            fail("no screen was loaded:\n" + app.text())
+        if "using the software renderer" not in app.text():
+            fail("the software renderer was not chosen:\n" + app.text())
+        time.sleep(1.5)
+        if app.process.poll() is not None:
+            fail("the utility ended:\n" + app.text())
+        if not [w for w in windows() if (w[1], w[2]) == (1280, 720)]:
+            fail("no 1280 x 720 window")
     finally:
         app.stop()
 
@@ -198,6 +217,8 @@ def main():
             gate(home, *args)
         elif scenario == "language":
             language(home, *args)
+        elif scenario == "software-renderer":
+            software_renderer(home)
         elif scenario == "second-instance":
             second_instance(home)
         else:
