@@ -4,7 +4,6 @@
 #include "testsupport.h"
 
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -24,12 +23,16 @@ int payloadSizeFor(int plain)
 
 quint32 le32(const QByteArray &bytes, int offset)
 {
-    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData() + offset));
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | uchar(bytes.at(offset + i));
+    return value;
 }
 
 void setLe32(QByteArray &bytes, int offset, quint32 value)
 {
-    qToLittleEndian(value, reinterpret_cast<uchar *>(bytes.data() + offset));
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = char((value >> (8 * i)) & 0xFF);
 }
 
 // Recomputes the header CRC after a deliberate change.

@@ -129,13 +129,14 @@ struct ContainerRun {
     int in = -1;
     int out = -1;
     unsigned char *buffer = nullptr;
+    size_t bufferSize = 0;   // a multiple of kUnit
     unsigned char key[kDerivedKeySize] = {};
     unsigned char pad[ENCRYPTAPI_PAD_SIZE] = {};
 
     ~ContainerRun()
     {
         if (buffer) {
-            OPENSSL_cleanse(buffer, kIoChunk + kUnit);
+            OPENSSL_cleanse(buffer, bufferSize);
             std::free(buffer);
         }
         OPENSSL_cleanse(key, sizeof key);
@@ -146,9 +147,15 @@ struct ContainerRun {
             ::close(out);
     }
 
-    bool allocate()
+    // A chunk buffer for `expected` bytes of data: small files get a small
+    // buffer, large ones at most kIoChunk.
+    bool allocate(long long expected)
     {
-        buffer = static_cast<unsigned char *>(std::malloc(kIoChunk + kUnit));
+        size_t size = kIoChunk;
+        if (expected >= 0 && static_cast<unsigned long long>(expected) < kIoChunk)
+            size = (static_cast<size_t>(expected) / kUnit + 1) * kUnit;
+        buffer = static_cast<unsigned char *>(std::malloc(size));
+        bufferSize = buffer ? size : 0;
         return buffer != nullptr;
     }
 
@@ -224,7 +231,7 @@ int32_t decryptPayload(ContainerRun &run, const FileCryptJob &job, long long pay
     long long left = payloadSize - 2;   // whole units
     long long offset = payloadOffset;
     while (left > 0) {
-        const size_t part = left < static_cast<long long>(kIoChunk) ? static_cast<size_t>(left) : kIoChunk;
+        const size_t part = left < static_cast<long long>(run.bufferSize) ? static_cast<size_t>(left) : run.bufferSize;
         if (preadFull(run.in, run.buffer, part, offset) != static_cast<long long>(part))
             return 1;
         if (!cipher.run(run.buffer, run.buffer, part))
@@ -294,8 +301,11 @@ int32_t EncryptByFile(FileCryptJob *job)
         return 1;
     if (sameFile(run.in, run.out))
         return 1;   // the destination is the source: leave it alone
-    if (!run.allocate())
-        goto failed;
+    {
+        struct stat st {};
+        if (fstat(run.in, &st) != 0 || !run.allocate(static_cast<long long>(st.st_size)))
+            goto failed;
+    }
     {
         if (::ftruncate(run.out, 0) != 0)
             goto failed;
@@ -311,7 +321,7 @@ int32_t EncryptByFile(FileCryptJob *job)
         const unsigned long long sizeLimit = 0xFFFFFFFFull - kPayloadOffset4 - 2;
         unsigned long long total = 0;
         for (;;) {
-            const long long n = readFull(run.in, run.buffer, kIoChunk);
+            const long long n = readFull(run.in, run.buffer, run.bufferSize);
             if (n < 0)
                 goto failed;
             if (n == 0)
@@ -329,7 +339,7 @@ int32_t EncryptByFile(FileCryptJob *job)
                 goto failed;
             if (!writeFull(run.out, run.buffer, units))
                 goto failed;
-            if (static_cast<size_t>(n) < kIoChunk)
+            if (static_cast<size_t>(n) < run.bufferSize)
                 break;   // short read: end of file
         }
         uint32_t payload = 0;
@@ -388,11 +398,8 @@ int32_t DecryptByFile(FileCryptJob *job)
         return 1;
     if (sameFile(run.in, run.out))
         return 1;
-    if (::ftruncate(run.out, 0) != 0 || !run.allocate())
-        return 1;
-
     struct stat st {};
-    if (fstat(run.in, &st) != 0)
+    if (::ftruncate(run.out, 0) != 0 || fstat(run.in, &st) != 0)
         return 1;
     const long long fileSize = st.st_size;
 
@@ -444,6 +451,8 @@ int32_t DecryptByFile(FileCryptJob *job)
         payloadSize = fileSize > payloadOffset ? fileSize - payloadOffset : 0;
     }
 
+    if (!run.allocate(payloadSize))
+        return 1;
     result = decryptPayload(run, *job, payloadOffset, payloadSize);
     if (result != 0) {
         // No partial plain text is left behind.
