@@ -405,7 +405,7 @@ Rectangle {
         }
     }
 
-    // The list's current entry changed (user choice or set by the editor).
+    // The user chose entry `entry` of the resolution list.
     function resolutionEntryChanged(entry) {
         if (res_list_updating || m_index === -1 || entry < 0 || entry >= resModel.count)
             return
@@ -962,6 +962,7 @@ Rectangle {
         }
         Text {
             id: path_tip_text
+            objectName: "path_tip_text"
             anchors.fill: parent
             anchors.leftMargin: 5
             anchors.rightMargin: 5
@@ -1403,7 +1404,9 @@ Rectangle {
             height: 28
             model: resModel
             textRole: "resolution"
-            onCurrentIndexChanged: mainlist.resolutionEntryChanged(currentIndex)
+            // Only the user's choice of an entry changes monitors; the
+            // editor setting the entry to show a monitor changes nothing.
+            onActivated: mainlist.resolutionEntryChanged(index)
             style: ComboBoxStyle {
                 background: Rectangle {
                     color: "white"

@@ -157,8 +157,15 @@ TestCase {
         return -1
     }
 
+    // The user picks an entry of the resolution list: the control makes
+    // it current and then reports the choice.
     function chooseResolution(text) {
-        child("resolution_box").currentIndex = entryIndex(text)
+        var box = child("resolution_box")
+        var i = entryIndex(text)
+        if (box.currentIndex !== i) {
+            box.currentIndex = i
+            box.activated(i)
+        }
     }
 
     // Places a monitor with the given resolution at (row, col) by a click.
@@ -180,5 +187,56 @@ TestCase {
                 out.push(c)
         }
         return out
+    }
+
+    // A file dialog of the main window or the editor, by its title.
+    function fileDialog(title) {
+        var owners = [main, editor]
+        for (var o = 0; o < owners.length; o++) {
+            var list = owners[o].data
+            for (var i = 0; i < list.length; i++)
+                if (list[i].hasOwnProperty("nameFilters") && list[i].title === title)
+                    return list[i]
+        }
+        fail("no file dialog " + title)
+        return null
+    }
+
+    // The plain document inside a profile file.
+    function readProfile(url) {
+        verify(encrypt.decrypt_file(main.urlToPath(url)), "decrypts " + url)
+        io.source = encrypt.get_userappdata_path()
+        io.read()
+        var text = io.text
+        encrypt.delete_tempfile()
+        return text
+    }
+
+    // Opens a menu of the title strip and presses one of its entries.
+    function menuCommand(button, command) {
+        mouseClick(child(button))
+        var loader = child("menu_loader")
+        verify(loader.visible)
+        var entry = findChild(loader.item, "menuEntry" + command)
+        verify(entry !== null, "menu entry " + command)
+        mouseClick(entry)
+    }
+
+    function confirmButton(name) {
+        compare(dialogFile(), "confirm_dialog_control.qml")
+        var button = findChild(dialogItem(), name)
+        verify(button !== null)
+        return button
+    }
+
+    function dialogMessage() {
+        return findChild(dialogItem(), "message").text
+    }
+
+    function recentPaths() {
+        var stored = testSupport.setting("file-recent")
+        if (stored === "")
+            return []
+        return JSON.parse(stored).filelist.map(function (e) { return e.path })
     }
 }
