@@ -27,7 +27,6 @@ Rectangle {
                 { "text": qsTr("Mouse Position"), "command": 6 }
             ]
             delegate: Rectangle {
-                objectName: "mouse_menu_entry_" + modelData.command
                 width: mouse_menu.width - 2
                 height: 28
                 radius: 5
@@ -42,6 +41,7 @@ Rectangle {
                 }
                 MouseArea {
                     id: entry_mouse
+                    objectName: "menuEntry" + modelData.command
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
