@@ -22,6 +22,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -178,6 +179,10 @@ int main(int argc, char *argv[])
         report("container write", write, "openssl enc -aes-128-ecb", enc, 1.5);
         report("container read", read, "openssl enc -d -aes-128-ecb", dec, 1.5);
         report("IdentifyCodeByFile", digest, "openssl dgst -sha256", dgst, 1.1);
+        // The library streams: its peak memory does not grow with the data.
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak resident memory of this process: %ld KiB (data: %zu MiB)\n", usage.ru_maxrss, mib);
     } else {
         std::fprintf(stderr, "a step failed (is the openssl command installed?)\n");
     }

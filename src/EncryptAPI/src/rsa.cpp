@@ -47,7 +47,7 @@ RSA *readKey(const char16_t *keyFilePath, int32_t mode)
     char path[kUtf8PathMax];
     if (!pathToUtf8(keyFilePath, path))
         return nullptr;
-    FILE *stream = std::fopen(path, "rb");
+    FILE *stream = std::fopen(path, "rbe");
     if (!stream)
         return nullptr;
     RSA *rsa = mode == ENCRYPTAPI_RSA_MODE_PUBLIC ? PEM_read_RSA_PUBKEY(stream, nullptr, nullptr, nullptr)
