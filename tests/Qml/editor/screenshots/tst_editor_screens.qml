@@ -12,7 +12,9 @@ Item {
     EditorTestCase {
         name: "EditorScreens"
 
-        function shot(name) {
+        function shot(name, keepPointer) {
+            if (!keepPointer)
+                mouseMove(root, 1270, 715)
             waitForRendering(root)
             wait(50)
             var image = grabImage(root)
@@ -36,6 +38,10 @@ Item {
         function test_1_empty() {
             openNewEditor()
             shot("editor-empty")
+            // The add tile under the pointer.
+            reveal(0, 0)
+            mouseMove(child("grid"), 2 * 155 + 70, 155 + 70)
+            shot("editor-add-hint", true)
         }
 
         function test_2_eight() {
@@ -49,7 +55,7 @@ Item {
             place(3, 3, "1920 * 1080")
             place(3, 4)
             clickPortButton(3, 4)
-            shot("editor-portlist")
+            shot("editor-portlist", true)
         }
 
         function test_4_delete() {
@@ -57,7 +63,7 @@ Item {
             place(3, 3, "1920 * 1080")
             place(3, 4)
             clickDeleteIcon(3, 4)
-            shot("editor-delete-popup")
+            shot("editor-delete-popup", true)
         }
 
         function test_5_mouse_dialogs() {
