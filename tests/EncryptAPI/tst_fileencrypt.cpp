@@ -52,6 +52,7 @@ class TestFileEncrypt : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void invokableMethods();
     void locations();
     void urlToLocalPath_data();
     void urlToLocalPath();
@@ -79,6 +80,19 @@ void TestFileEncrypt::init()
     m_docs = g_root + QStringLiteral("/docs");
     QDir(m_docs).removeRecursively();
     QVERIFY(QDir().mkpath(m_docs));
+}
+
+void TestFileEncrypt::invokableMethods()
+{
+    // The user interface reaches these by name; their order is part of the
+    // object's published interface.
+    const QMetaObject *meta = m_encrypt.metaObject();
+    QStringList names;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        names << QString::fromLatin1(meta->method(i).methodSignature());
+    QCOMPARE(names, (QStringList {QStringLiteral("encrypt_file(QString)"), QStringLiteral("decrypt_file(QString)"),
+                                  QStringLiteral("delete_tempfile()"), QStringLiteral("get_userdocument_path()"),
+                                  QStringLiteral("get_userappdata_path()")}));
 }
 
 void TestFileEncrypt::locations()
