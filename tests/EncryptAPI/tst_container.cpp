@@ -439,6 +439,11 @@ void TestContainer::refusedJobs()
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("d2.dl"))));
     QCOMPARE(DecryptByFilePath(missing.c_str(), d2.c_str()), 1);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("d2.dl"))));
+    // A folder is not a readable source.
+    const std::u16string folder = u16(m_dir->path());
+    EncryptByFilePath(folder.c_str(), d2.c_str());
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("d2.dl"))));
+    QCOMPARE(DecryptByFilePath(folder.c_str(), d2.c_str()), 1);
     QCOMPARE(EncryptByFilePath(nullptr, d2.c_str()), 1);
     QCOMPARE(DecryptByFilePath(s.c_str(), nullptr), 1);
 }

@@ -409,7 +409,10 @@ int32_t DecryptByFile(FileCryptJob *job)
     long long payloadSize = 0;
     if (headerLength > 0) {
         unsigned char header[ENCRYPTAPI_HEADER_SIZE];
-        if (preadFull(run.in, header, headerLength, 0) != static_cast<long long>(headerLength))
+        const long long got = preadFull(run.in, header, headerLength, 0);
+        if (got < 0)
+            return 1;
+        if (got != static_cast<long long>(headerLength))
             return 2;
         if (format == ENCRYPTAPI_FORMAT_4) {
             size_t end = 0;
@@ -437,7 +440,10 @@ int32_t DecryptByFile(FileCryptJob *job)
         }
     }
 
-    if (preadFull(run.in, run.pad, sizeof run.pad, padOffset) != static_cast<long long>(sizeof run.pad))
+    const long long padRead = preadFull(run.in, run.pad, sizeof run.pad, padOffset);
+    if (padRead < 0)
+        return 1;
+    if (padRead != static_cast<long long>(sizeof run.pad))
         return 0;   // too short to hold a pad: nothing to decrypt
     deriveKey(run.pad, sizeof run.pad, run.key);
 
