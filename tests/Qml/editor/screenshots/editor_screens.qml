@@ -3,7 +3,8 @@ import QtTest 1.2
 import ".."
 
 // Pictures of the editor's states for review; run by
-// tools/screenshots/editor.sh, which sets ORVA_SCREENSHOT_DIR.
+// tools/screenshots/editor.sh, which sets ORVA_SCREENSHOT_DIR. Not a tst_
+// file, so the editor suite does not pick it up.
 Item {
     id: root
     width: 1280
@@ -11,6 +12,10 @@ Item {
 
     EditorTestCase {
         name: "EditorScreens"
+
+        function initTestCase() {
+            verify(testSupport.environment("ORVA_SCREENSHOT_DIR") !== "", "ORVA_SCREENSHOT_DIR is set")
+        }
 
         function shot(name, keepPointer) {
             if (!keepPointer)
