@@ -127,8 +127,7 @@ Item {
                 objectName: "position_picture"
                 width: 155
                 height: 90
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 45
+                anchors.centerIn: parent
                 source: position_dialog.pictures[position_dialog.shown]
             }
 
@@ -182,8 +181,8 @@ Item {
                 text: qsTr("Middle")
                 exclusiveGroup: position_group
                 anchors.horizontalCenter: picture.horizontalCenter
-                // 115 below the panel's top edge: on the picture's screen.
-                y: 115 - title_bar.height
+                // On the picture's screen.
+                y: 115
                 style: radio_style
                 onClicked: position_dialog.choose(5)
             }
