@@ -13,7 +13,7 @@ PACKAGES := build-essential cmake pkg-config git \
 	qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls \
 	qml-module-qtquick-dialogs qml-module-qtquick-layouts qml-module-qttest \
 	qml-module-qtquick-privatewidgets qml-module-qt-labs-folderlistmodel qml-module-qt-labs-settings \
-	libhidapi-dev libssl-dev openssl umockdev libumockdev-dev \
+	libhidapi-dev libssl-dev openssl zlib1g-dev umockdev libumockdev-dev \
 	clang libclang-rt-dev python3 \
 	xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri \
 	fonts-liberation fonts-noto-cjk librsvg2-bin desktop-file-utils appstream

@@ -45,11 +45,16 @@ public:
     static QString encryptedWorkFilePath();
 };
 
+// The two file entry points are exported by the program under their plain
+// names, like the library's, for programs that load it; they take a QString
+// and so are meant for Qt programs.
+extern "C" {
 // Encrypts the plain work file into `path`; true on success.  An existing
 // file at `path` is replaced atomically and stays intact on any failure.
 ORVA_FILEPROTECT_EXPORT bool Encrypt_File(QString path);
 // Decrypts `path` into the plain work file; true when the plain work file
 // exists afterwards (it may be empty for input that holds no payload).
 ORVA_FILEPROTECT_EXPORT bool Decrypt_File(QString path);
+}
 
 #endif // FILEENCRYPT_H
