@@ -414,6 +414,24 @@ Item {
             compare(editor.status_port, 0)
         }
 
+        function test_single_unit_phase() {
+            main.phase = "R0"
+            openNewEditor()
+            compare(main.ismain, 0)
+            compare(editor.maxPort, 4)
+            verify(!child("status_marker_5").parent.parent.parent.parent.visible)
+            place(3, 3, "800 * 600")
+            checkRange(function (r, c) { return Math.abs(r - 3) <= 3 && Math.abs(c - 3) <= 3 })
+            place(3, 4)
+            place(3, 5)
+            place(3, 6)
+            compare(placedCells().map(function (c) { return c.portnum }), [1, 2, 3, 4])
+            clickCell(4, 4)
+            verify(!cellOf(4, 4).display)
+            clickPortButton(3, 6)
+            compare(child("port_list").height, 5 * 28)
+        }
+
         function test_zoom_data() {
             return [
                 { tag: "150", value: 150, z: 1.2015, by: "slider" },
