@@ -19,9 +19,9 @@ Item {
 
         function shot(name, keepPointer) {
             if (!keepPointer)
-                mouseMove(root, 1270, 715)
+                mouseMove(root, 1150, 560)
+            wait(100)
             waitForRendering(root)
-            wait(50)
             var image = grabImage(root)
             image.save(testSupport.environment("ORVA_SCREENSHOT_DIR") + "/" + name + ".png")
         }
