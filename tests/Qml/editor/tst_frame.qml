@@ -187,6 +187,26 @@ Item {
             verify(!saveDialog.visible)
         }
 
+        function test_save_to_device_validates_first_data() {
+            return [
+                { tag: "no monitor", template: 0, file: "alert_dialog_control.qml", message: "No data to be upload." },
+                { tag: "no resolution", template: 1, file: "selectDialog.qml", message: "Please select a resolution." }
+            ]
+        }
+
+        function test_save_to_device_validates_first(data) {
+            if (data.template)
+                openTemplate(data.template)
+            else
+                openNewEditor()
+            mouseClick(child("settings_button"))
+            mouseClick(child("save_device_button"))
+            verify(!child("menu_loader").visible)
+            compare(dialogFile(), data.file)
+            compare(dialogMessage(), data.message)
+            verify(!child("upload_Qml").visible)
+        }
+
         function test_menus_data() {
             return [
                 { tag: "File", button: "file_button", file: "menu.qml", width: 130 },
