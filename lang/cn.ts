@@ -1,4 +1,444 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>FootControl</name>
+    <message>
+        <location filename="../src/FootControl.qml" line="+13"/>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. 版权所有。</translation>
+    </message>
+</context>
+<context>
+    <name>about_control</name>
+    <message>
+        <location filename="../src/Qml/about_control.qml" line="+83"/>
+        <source>RV480DL Driftway Switching Utility</source>
+        <translation>RV480DL Driftway Switching 实用程序</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>alert_dialog_control</name>
+    <message>
+        <location filename="../src/Qml/alert_dialog_control.qml" line="+110"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>foreword</name>
+    <message>
+        <location filename="../src/Qml/foreword.qml" line="+46"/>
+        <source>We recommend video resolution should not be less than 1440 x 900.</source>
+        <translation>建议屏幕分辨率不低于 1440 x 900。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../src/Qml/main.qml" line="+96"/>
+        <source>The RV480DL firmware is lower than the Driftway Switching Utility firmware. Some functions may not be available until the device firmware is upgraded.</source>
+        <translation>RV480DL 的固件版本低于 Driftway Switching 实用程序所需的版本。升级设备固件之前，部分功能可能无法使用。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Do you want to quit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <location line="+260"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="-266"/>
+        <location line="+266"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="-261"/>
+        <source>Do you want to save the change? If yes, please save the configuration before leaving.</source>
+        <translation>是否要保存更改？如需保存，请在退出前先保存配置。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+204"/>
+        <source>RV480DL Driftway Switching Utility</source>
+        <translation>RV480DL Driftway Switching 实用程序</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <location line="+317"/>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <location line="-316"/>
+        <location line="+327"/>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <location line="-326"/>
+        <location line="+346"/>
+        <source>Open recent file</source>
+        <translation>最近打开的文件</translation>
+    </message>
+    <message>
+        <location line="-345"/>
+        <location line="+452"/>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <location line="-451"/>
+        <location line="+479"/>
+        <source>Select a file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <location line="-458"/>
+        <source>The file is invalid.</source>
+        <translation>文件无效。</translation>
+    </message>
+    <message>
+        <location line="+208"/>
+        <source>Language setting</source>
+        <translation>语言设置</translation>
+    </message>
+</context>
+<context>
+    <name>mainWidget</name>
+    <message>
+        <location filename="../src/Qml/mainWidget.qml" line="+47"/>
+        <location line="+509"/>
+        <source>New Object</source>
+        <translation>新配置文件</translation>
+    </message>
+    <message>
+        <location line="-388"/>
+        <source>Unselected</source>
+        <translation>未选择</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>No data to be upload.</source>
+        <translation>没有可上传的数据。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No data to be saved.</source>
+        <translation>没有可保存的数据。</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Select Resolution</source>
+        <translation>选择分辨率</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save successfully.</source>
+        <translation>保存成功。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to save data.</source>
+        <translation>数据保存失败。</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Are you sure you want to create a new list without saving?</source>
+        <translation>确定不保存就新建配置文件吗？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+14"/>
+        <location line="+102"/>
+        <location line="+584"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="-687"/>
+        <source>Are you sure you want to load a file without saving?</source>
+        <translation>确定不保存就加载文件吗？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Save Profle</source>
+        <translation>保存配置文件</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Only one RV480DL is connected. Please confirm the respective row number or column number of the monitor layout is equal to or less than 4.</source>
+        <translation>仅连接了一台 RV480DL。请确认显示器布局的行数和列数均不超过 4。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Only one RV480DL is connected. We save port 1-4 monitor layout only. Do you want to continue?</source>
+        <translation>仅连接了一台 RV480DL，只会保存端口 1-4 的显示器布局。是否继续？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Only one RV480DL is connected. Please set port number between P1 to P4.</source>
+        <translation>仅连接了一台 RV480DL。请将端口设置在 P1 到 P4 之间。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+63"/>
+        <source>Failed to upload data.</source>
+        <translation>数据上传失败。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save to device successfully.</source>
+        <translation>已成功保存到设备。</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location line="+321"/>
+        <source>Delete this setting.</source>
+        <translation>删除此显示器设置。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Status List</source>
+        <translation>状态列表</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Primary</source>
+        <translation>主要</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Secondary</source>
+        <translation>次要</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Screen Orientation</source>
+        <translation>屏幕方向</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Ratio</source>
+        <translation>缩放比例</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Save to local</source>
+        <translation>保存到本地</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Save to device</source>
+        <translation>保存到设备</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Input the file name</source>
+        <translation>输入文件名</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <location filename="../src/Qml/menu.qml" line="+27"/>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load File</source>
+        <translation>加载文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_menu</name>
+    <message>
+        <location filename="../src/Qml/mouse_menu.qml" line="+26"/>
+        <source>Mouse Acceleration</source>
+        <translation>鼠标加速</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Position</source>
+        <translation>鼠标位置</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_position_setting</name>
+    <message>
+        <location filename="../src/Qml/mouse_position_setting.qml" line="+118"/>
+        <source>Mouse position</source>
+        <translation>鼠标位置</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Upper left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Upper right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Lower left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Lower right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Middle</source>
+        <translation>中间</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_speed_setting</name>
+    <message>
+        <location filename="../src/Qml/mouse_speed_setting.qml" line="+91"/>
+        <source>Mouse Acceleration</source>
+        <translation>鼠标加速</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>selectDialog</name>
+    <message>
+        <location filename="../src/Qml/selectDialog.qml" line="+86"/>
+        <source>Please select a resolution.</source>
+        <translation>请选择分辨率。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please select a number.</source>
+        <translation>请选择端口。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Select Resolution</source>
+        <translation>选择分辨率</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>uploadKvm</name>
+    <message>
+        <location filename="../src/Qml/uploadKvm.qml" line="+24"/>
+        <source>Device connection is not ready, Please try again.</source>
+        <translation>设备连接尚未就绪，请重试。</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Please check connection before saving to device.</source>
+        <translation>保存到设备前，请先检查连接。</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,444 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
+<context>
+    <name>FootControl</name>
+    <message>
+        <location filename="../src/FootControl.qml" line="+13"/>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. 版權所有。</translation>
+    </message>
+</context>
+<context>
+    <name>about_control</name>
+    <message>
+        <location filename="../src/Qml/about_control.qml" line="+83"/>
+        <source>RV480DL Driftway Switching Utility</source>
+        <translation>RV480DL Driftway Switching 公用程式</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>alert_dialog_control</name>
+    <message>
+        <location filename="../src/Qml/alert_dialog_control.qml" line="+110"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>foreword</name>
+    <message>
+        <location filename="../src/Qml/foreword.qml" line="+46"/>
+        <source>We recommend video resolution should not be less than 1440 x 900.</source>
+        <translation>建議螢幕解析度不低於 1440 x 900。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../src/Qml/main.qml" line="+96"/>
+        <source>The RV480DL firmware is lower than the Driftway Switching Utility firmware. Some functions may not be available until the device firmware is upgraded.</source>
+        <translation>RV480DL 的韌體版本低於 Driftway Switching 公用程式所需的版本。更新裝置韌體之前，部分功能可能無法使用。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Do you want to quit?</source>
+        <translation>確定要結束嗎？</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <location line="+260"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="-266"/>
+        <location line="+266"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="-261"/>
+        <source>Do you want to save the change? If yes, please save the configuration before leaving.</source>
+        <translation>是否要儲存變更？若要儲存，請在結束前先儲存設定。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+204"/>
+        <source>RV480DL Driftway Switching Utility</source>
+        <translation>RV480DL Driftway Switching 公用程式</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <location line="+317"/>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <location line="-316"/>
+        <location line="+327"/>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <location line="-326"/>
+        <location line="+346"/>
+        <source>Open recent file</source>
+        <translation>最近開啟的檔案</translation>
+    </message>
+    <message>
+        <location line="-345"/>
+        <location line="+452"/>
+        <source>Template</source>
+        <translation>範本</translation>
+    </message>
+    <message>
+        <location line="-451"/>
+        <location line="+479"/>
+        <source>Select a file</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <location line="-458"/>
+        <source>The file is invalid.</source>
+        <translation>檔案無效。</translation>
+    </message>
+    <message>
+        <location line="+208"/>
+        <source>Language setting</source>
+        <translation>語言設定</translation>
+    </message>
+</context>
+<context>
+    <name>mainWidget</name>
+    <message>
+        <location filename="../src/Qml/mainWidget.qml" line="+47"/>
+        <location line="+509"/>
+        <source>New Object</source>
+        <translation>新設定檔</translation>
+    </message>
+    <message>
+        <location line="-388"/>
+        <source>Unselected</source>
+        <translation>未選擇</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>No data to be upload.</source>
+        <translation>沒有可上傳的資料。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No data to be saved.</source>
+        <translation>沒有可儲存的資料。</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Select Resolution</source>
+        <translation>選擇解析度</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <source>Template</source>
+        <translation>範本</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save successfully.</source>
+        <translation>儲存成功。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to save data.</source>
+        <translation>資料儲存失敗。</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Are you sure you want to create a new list without saving?</source>
+        <translation>確定要不儲存就建立新設定檔嗎？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+14"/>
+        <location line="+102"/>
+        <location line="+584"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="-687"/>
+        <source>Are you sure you want to load a file without saving?</source>
+        <translation>確定要不儲存就載入檔案嗎？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load</source>
+        <translation>載入</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Save Profle</source>
+        <translation>儲存設定檔</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save as</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Only one RV480DL is connected. Please confirm the respective row number or column number of the monitor layout is equal to or less than 4.</source>
+        <translation>僅連接了一台 RV480DL。請確認螢幕配置的列數與欄數均不超過 4。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Only one RV480DL is connected. We save port 1-4 monitor layout only. Do you want to continue?</source>
+        <translation>僅連接了一台 RV480DL，只會儲存連接埠 1-4 的螢幕配置。是否繼續？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Only one RV480DL is connected. Please set port number between P1 to P4.</source>
+        <translation>僅連接了一台 RV480DL。請將連接埠設定在 P1 至 P4 之間。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+63"/>
+        <source>Failed to upload data.</source>
+        <translation>資料上傳失敗。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save to device successfully.</source>
+        <translation>已成功儲存至裝置。</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+321"/>
+        <source>Delete this setting.</source>
+        <translation>刪除此螢幕設定。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Status List</source>
+        <translation>狀態清單</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Primary</source>
+        <translation>主要</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Secondary</source>
+        <translation>次要</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Resolution</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Screen Orientation</source>
+        <translation>螢幕方向</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Ratio</source>
+        <translation>縮放比例</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Save to local</source>
+        <translation>儲存至本機</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Save to device</source>
+        <translation>儲存至裝置</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Input the file name</source>
+        <translation>輸入檔案名稱</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <location filename="../src/Qml/menu.qml" line="+27"/>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load File</source>
+        <translation>載入檔案</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_menu</name>
+    <message>
+        <location filename="../src/Qml/mouse_menu.qml" line="+26"/>
+        <source>Mouse Acceleration</source>
+        <translation>滑鼠加速</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Position</source>
+        <translation>滑鼠位置</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_position_setting</name>
+    <message>
+        <location filename="../src/Qml/mouse_position_setting.qml" line="+118"/>
+        <source>Mouse position</source>
+        <translation>滑鼠位置</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Upper left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Upper right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Lower left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Lower right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Middle</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_speed_setting</name>
+    <message>
+        <location filename="../src/Qml/mouse_speed_setting.qml" line="+91"/>
+        <source>Mouse Acceleration</source>
+        <translation>滑鼠加速</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>selectDialog</name>
+    <message>
+        <location filename="../src/Qml/selectDialog.qml" line="+86"/>
+        <source>Please select a resolution.</source>
+        <translation>請選擇解析度。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please select a number.</source>
+        <translation>請選擇連接埠。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Select Resolution</source>
+        <translation>選擇解析度</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>uploadKvm</name>
+    <message>
+        <location filename="../src/Qml/uploadKvm.qml" line="+24"/>
+        <source>Device connection is not ready, Please try again.</source>
+        <translation>裝置連線尚未就緒，請再試一次。</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Please check connection before saving to device.</source>
+        <translation>儲存至裝置前，請先檢查連線。</translation>
+    </message>
+</context>
 </TS>

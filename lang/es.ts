@@ -1,4 +1,444 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
+<context>
+    <name>FootControl</name>
+    <message>
+        <location filename="../src/FootControl.qml" line="+13"/>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. Todos los derechos reservados.</translation>
+    </message>
+</context>
+<context>
+    <name>about_control</name>
+    <message>
+        <location filename="../src/Qml/about_control.qml" line="+83"/>
+        <source>RV480DL Driftway Switching Utility</source>
+        <translation>Utilidad RV480DL Driftway Switching</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>alert_dialog_control</name>
+    <message>
+        <location filename="../src/Qml/alert_dialog_control.qml" line="+110"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>foreword</name>
+    <message>
+        <location filename="../src/Qml/foreword.qml" line="+46"/>
+        <source>We recommend video resolution should not be less than 1440 x 900.</source>
+        <translation>Se recomienda una resolución de pantalla de al menos 1440 x 900.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../src/Qml/main.qml" line="+96"/>
+        <source>The RV480DL firmware is lower than the Driftway Switching Utility firmware. Some functions may not be available until the device firmware is upgraded.</source>
+        <translation>El firmware del RV480DL es anterior al que requiere la utilidad Driftway Switching. Algunas funciones no estarán disponibles hasta que se actualice el firmware del dispositivo.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Do you want to quit?</source>
+        <translation>¿Desea salir?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <location line="+260"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="-266"/>
+        <location line="+266"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="-261"/>
+        <source>Do you want to save the change? If yes, please save the configuration before leaving.</source>
+        <translation>¿Desea guardar los cambios? Si es así, guarde la configuración antes de salir.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+204"/>
+        <source>RV480DL Driftway Switching Utility</source>
+        <translation>Utilidad RV480DL Driftway Switching</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <location line="+317"/>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <location line="-316"/>
+        <location line="+327"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location line="-326"/>
+        <location line="+346"/>
+        <source>Open recent file</source>
+        <translation>Archivos recientes</translation>
+    </message>
+    <message>
+        <location line="-345"/>
+        <location line="+452"/>
+        <source>Template</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <location line="-451"/>
+        <location line="+479"/>
+        <source>Select a file</source>
+        <translation>Seleccionar un archivo</translation>
+    </message>
+    <message>
+        <location line="-458"/>
+        <source>The file is invalid.</source>
+        <translation>El archivo no es válido.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
+        <source>Language setting</source>
+        <translation>Idioma de la interfaz</translation>
+    </message>
+</context>
+<context>
+    <name>mainWidget</name>
+    <message>
+        <location filename="../src/Qml/mainWidget.qml" line="+47"/>
+        <location line="+509"/>
+        <source>New Object</source>
+        <translation>Perfil nuevo</translation>
+    </message>
+    <message>
+        <location line="-388"/>
+        <source>Unselected</source>
+        <translation>Sin puerto</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>No data to be upload.</source>
+        <translation>No hay datos para enviar.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No data to be saved.</source>
+        <translation>No hay datos para guardar.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Select Resolution</source>
+        <translation>Elegir resolución</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save successfully.</source>
+        <translation>Guardado correctamente.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to save data.</source>
+        <translation>No se pudieron guardar los datos.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Are you sure you want to create a new list without saving?</source>
+        <translation>¿Desea crear un perfil nuevo sin guardar?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+14"/>
+        <location line="+102"/>
+        <location line="+584"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="-687"/>
+        <source>Are you sure you want to load a file without saving?</source>
+        <translation>¿Desea cargar un archivo sin guardar?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Save Profle</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Only one RV480DL is connected. Please confirm the respective row number or column number of the monitor layout is equal to or less than 4.</source>
+        <translation>Solo hay un RV480DL conectado. Compruebe que la disposición de monitores no supere 4 filas ni 4 columnas.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Only one RV480DL is connected. We save port 1-4 monitor layout only. Do you want to continue?</source>
+        <translation>Solo hay un RV480DL conectado. Solo se guardarán los monitores de los puertos 1-4. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Only one RV480DL is connected. Please set port number between P1 to P4.</source>
+        <translation>Solo hay un RV480DL conectado. Elija puertos entre P1 y P4.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+63"/>
+        <source>Failed to upload data.</source>
+        <translation>No se pudieron enviar los datos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save to device successfully.</source>
+        <translation>Guardado en el dispositivo correctamente.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <location line="+321"/>
+        <source>Delete this setting.</source>
+        <translation>¿Eliminar este monitor?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Status List</source>
+        <translation>Estado de puertos</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Primary</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Secondary</source>
+        <translation>Secundario</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Screen Orientation</source>
+        <translation>Orientación de pantalla</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Ratio</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Save to local</source>
+        <translation>Guardar en local</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Save to device</source>
+        <translation>Guardar en dispositivo</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Input the file name</source>
+        <translation>Escriba el nombre del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <location filename="../src/Qml/menu.qml" line="+27"/>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load File</source>
+        <translation>Cargar archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_menu</name>
+    <message>
+        <location filename="../src/Qml/mouse_menu.qml" line="+26"/>
+        <source>Mouse Acceleration</source>
+        <translation>Aceleración del ratón</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Position</source>
+        <translation>Posición del ratón</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_position_setting</name>
+    <message>
+        <location filename="../src/Qml/mouse_position_setting.qml" line="+118"/>
+        <source>Mouse position</source>
+        <translation>Posición del ratón</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Upper left</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Upper right</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Lower left</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Lower right</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Middle</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_speed_setting</name>
+    <message>
+        <location filename="../src/Qml/mouse_speed_setting.qml" line="+91"/>
+        <source>Mouse Acceleration</source>
+        <translation>Aceleración del ratón</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>selectDialog</name>
+    <message>
+        <location filename="../src/Qml/selectDialog.qml" line="+86"/>
+        <source>Please select a resolution.</source>
+        <translation>Seleccione una resolución.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please select a number.</source>
+        <translation>Seleccione un puerto.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Select Resolution</source>
+        <translation>Elegir resolución</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>uploadKvm</name>
+    <message>
+        <location filename="../src/Qml/uploadKvm.qml" line="+24"/>
+        <source>Device connection is not ready, Please try again.</source>
+        <translation>La conexión con el dispositivo no está lista. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Please check connection before saving to device.</source>
+        <translation>Compruebe la conexión antes de guardar en el dispositivo.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,444 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
+<context>
+    <name>FootControl</name>
+    <message>
+        <location filename="../src/FootControl.qml" line="+13"/>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. 無断複写・転載を禁じます。</translation>
+    </message>
+</context>
+<context>
+    <name>about_control</name>
+    <message>
+        <location filename="../src/Qml/about_control.qml" line="+83"/>
+        <source>RV480DL Driftway Switching Utility</source>
+        <translation>RV480DL Driftway Switching ユーティリティ</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>alert_dialog_control</name>
+    <message>
+        <location filename="../src/Qml/alert_dialog_control.qml" line="+110"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>foreword</name>
+    <message>
+        <location filename="../src/Qml/foreword.qml" line="+46"/>
+        <source>We recommend video resolution should not be less than 1440 x 900.</source>
+        <translation>画面の解像度は 1440 x 900 以上をお勧めします。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../src/Qml/main.qml" line="+96"/>
+        <source>The RV480DL firmware is lower than the Driftway Switching Utility firmware. Some functions may not be available until the device firmware is upgraded.</source>
+        <translation>RV480DL のファームウェアが Driftway Switching ユーティリティの対応バージョンより古いため、デバイスのファームウェアを更新するまで一部の機能を使用できない場合があります。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Do you want to quit?</source>
+        <translation>終了しますか？</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <location line="+260"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-266"/>
+        <location line="+266"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="-261"/>
+        <source>Do you want to save the change? If yes, please save the configuration before leaving.</source>
+        <translation>変更を保存しますか？保存する場合は、終了する前に設定を保存してください。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+204"/>
+        <source>RV480DL Driftway Switching Utility</source>
+        <translation>RV480DL Driftway Switching ユーティリティ</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <location line="+317"/>
+        <source>New</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <location line="-316"/>
+        <location line="+327"/>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <location line="-326"/>
+        <location line="+346"/>
+        <source>Open recent file</source>
+        <translation>最近使ったファイル</translation>
+    </message>
+    <message>
+        <location line="-345"/>
+        <location line="+452"/>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <location line="-451"/>
+        <location line="+479"/>
+        <source>Select a file</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <location line="-458"/>
+        <source>The file is invalid.</source>
+        <translation>ファイルが無効です。</translation>
+    </message>
+    <message>
+        <location line="+208"/>
+        <source>Language setting</source>
+        <translation>言語設定</translation>
+    </message>
+</context>
+<context>
+    <name>mainWidget</name>
+    <message>
+        <location filename="../src/Qml/mainWidget.qml" line="+47"/>
+        <location line="+509"/>
+        <source>New Object</source>
+        <translation>新しいプロファイル</translation>
+    </message>
+    <message>
+        <location line="-388"/>
+        <source>Unselected</source>
+        <translation>未選択</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>No data to be upload.</source>
+        <translation>アップロードするデータがありません。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No data to be saved.</source>
+        <translation>保存するデータがありません。</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Select Resolution</source>
+        <translation>解像度を選択</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save successfully.</source>
+        <translation>保存しました。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to save data.</source>
+        <translation>データを保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Are you sure you want to create a new list without saving?</source>
+        <translation>保存せずに新しいプロファイルを作成しますか？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+14"/>
+        <location line="+102"/>
+        <location line="+584"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="-687"/>
+        <source>Are you sure you want to load a file without saving?</source>
+        <translation>保存せずにファイルを読み込みますか？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load</source>
+        <translation>読み込む</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Save Profle</source>
+        <translation>プロファイルの保存</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save</source>
+        <translation>上書き保存</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Only one RV480DL is connected. Please confirm the respective row number or column number of the monitor layout is equal to or less than 4.</source>
+        <translation>RV480DL が 1 台しか接続されていません。モニター配置の行数と列数がそれぞれ 4 以下であることを確認してください。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Only one RV480DL is connected. We save port 1-4 monitor layout only. Do you want to continue?</source>
+        <translation>RV480DL が 1 台しか接続されていないため、ポート 1-4 のモニター配置のみ保存します。続行しますか？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Only one RV480DL is connected. Please set port number between P1 to P4.</source>
+        <translation>RV480DL が 1 台しか接続されていません。ポートは P1～P4 の範囲で設定してください。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+63"/>
+        <source>Failed to upload data.</source>
+        <translation>データのアップロードに失敗しました。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save to device successfully.</source>
+        <translation>デバイスに保存しました。</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+321"/>
+        <source>Delete this setting.</source>
+        <translation>このモニター設定を削除します。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Status List</source>
+        <translation>ステータス一覧</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Primary</source>
+        <translation>プライマリ</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Secondary</source>
+        <translation>セカンダリ</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Screen Orientation</source>
+        <translation>画面の向き</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Ratio</source>
+        <translation>表示倍率</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Save to local</source>
+        <translation>ローカルに保存</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Save to device</source>
+        <translation>デバイスに保存</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Input the file name</source>
+        <translation>ファイル名を入力</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <location filename="../src/Qml/menu.qml" line="+27"/>
+        <source>New</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_menu</name>
+    <message>
+        <location filename="../src/Qml/mouse_menu.qml" line="+26"/>
+        <source>Mouse Acceleration</source>
+        <translation>マウスの加速</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Position</source>
+        <translation>マウスの位置</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_position_setting</name>
+    <message>
+        <location filename="../src/Qml/mouse_position_setting.qml" line="+118"/>
+        <source>Mouse position</source>
+        <translation>マウスの位置</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Upper left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Upper right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Lower left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Lower right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Middle</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_speed_setting</name>
+    <message>
+        <location filename="../src/Qml/mouse_speed_setting.qml" line="+91"/>
+        <source>Mouse Acceleration</source>
+        <translation>マウスの加速</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Slow</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>selectDialog</name>
+    <message>
+        <location filename="../src/Qml/selectDialog.qml" line="+86"/>
+        <source>Please select a resolution.</source>
+        <translation>解像度を選択してください。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please select a number.</source>
+        <translation>ポートを選択してください。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Select Resolution</source>
+        <translation>解像度を選択</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>uploadKvm</name>
+    <message>
+        <location filename="../src/Qml/uploadKvm.qml" line="+24"/>
+        <source>Device connection is not ready, Please try again.</source>
+        <translation>デバイスとの接続の準備ができていません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Please check connection before saving to device.</source>
+        <translation>デバイスに保存する前に接続を確認してください。</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,444 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
+<context>
+    <name>FootControl</name>
+    <message>
+        <location filename="../src/FootControl.qml" line="+13"/>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. 모든 권리 보유.</translation>
+    </message>
+</context>
+<context>
+    <name>about_control</name>
+    <message>
+        <location filename="../src/Qml/about_control.qml" line="+83"/>
+        <source>RV480DL Driftway Switching Utility</source>
+        <translation>RV480DL Driftway Switching 유틸리티</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>alert_dialog_control</name>
+    <message>
+        <location filename="../src/Qml/alert_dialog_control.qml" line="+110"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>foreword</name>
+    <message>
+        <location filename="../src/Qml/foreword.qml" line="+46"/>
+        <source>We recommend video resolution should not be less than 1440 x 900.</source>
+        <translation>화면 해상도는 1440 x 900 이상을 권장합니다.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../src/Qml/main.qml" line="+96"/>
+        <source>The RV480DL firmware is lower than the Driftway Switching Utility firmware. Some functions may not be available until the device firmware is upgraded.</source>
+        <translation>RV480DL 펌웨어 버전이 Driftway Switching 유틸리티가 요구하는 버전보다 낮습니다. 장치 펌웨어를 업그레이드하기 전까지 일부 기능을 사용하지 못할 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Do you want to quit?</source>
+        <translation>종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <location line="+260"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location line="-266"/>
+        <location line="+266"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location line="-261"/>
+        <source>Do you want to save the change? If yes, please save the configuration before leaving.</source>
+        <translation>변경 사항을 저장하시겠습니까? 저장하려면 종료하기 전에 구성을 저장하십시오.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+204"/>
+        <source>RV480DL Driftway Switching Utility</source>
+        <translation>RV480DL Driftway Switching 유틸리티</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <location line="+317"/>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <location line="-316"/>
+        <location line="+327"/>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <location line="-326"/>
+        <location line="+346"/>
+        <source>Open recent file</source>
+        <translation>최근 파일</translation>
+    </message>
+    <message>
+        <location line="-345"/>
+        <location line="+452"/>
+        <source>Template</source>
+        <translation>템플릿</translation>
+    </message>
+    <message>
+        <location line="-451"/>
+        <location line="+479"/>
+        <source>Select a file</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <location line="-458"/>
+        <source>The file is invalid.</source>
+        <translation>파일이 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
+        <source>Language setting</source>
+        <translation>언어 설정</translation>
+    </message>
+</context>
+<context>
+    <name>mainWidget</name>
+    <message>
+        <location filename="../src/Qml/mainWidget.qml" line="+47"/>
+        <location line="+509"/>
+        <source>New Object</source>
+        <translation>새 프로필</translation>
+    </message>
+    <message>
+        <location line="-388"/>
+        <source>Unselected</source>
+        <translation>선택 안 됨</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>No data to be upload.</source>
+        <translation>업로드할 데이터가 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No data to be saved.</source>
+        <translation>저장할 데이터가 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Select Resolution</source>
+        <translation>해상도 선택</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <source>Template</source>
+        <translation>템플릿</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save successfully.</source>
+        <translation>저장했습니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to save data.</source>
+        <translation>데이터를 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Are you sure you want to create a new list without saving?</source>
+        <translation>저장하지 않고 새 프로필을 만드시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+14"/>
+        <location line="+102"/>
+        <location line="+584"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location line="-687"/>
+        <source>Are you sure you want to load a file without saving?</source>
+        <translation>저장하지 않고 파일을 불러오시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load</source>
+        <translation>불러오기</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Save Profle</source>
+        <translation>프로필 저장</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save as</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Only one RV480DL is connected. Please confirm the respective row number or column number of the monitor layout is equal to or less than 4.</source>
+        <translation>RV480DL이 한 대만 연결되어 있습니다. 모니터 배치의 행 수와 열 수가 각각 4 이하인지 확인하십시오.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Only one RV480DL is connected. We save port 1-4 monitor layout only. Do you want to continue?</source>
+        <translation>RV480DL이 한 대만 연결되어 있어 포트 1-4의 모니터 배치만 저장됩니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Only one RV480DL is connected. Please set port number between P1 to P4.</source>
+        <translation>RV480DL이 한 대만 연결되어 있습니다. 포트를 P1~P4 사이로 설정하십시오.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+63"/>
+        <source>Failed to upload data.</source>
+        <translation>데이터를 업로드하지 못했습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save to device successfully.</source>
+        <translation>장치에 저장했습니다.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <location line="+321"/>
+        <source>Delete this setting.</source>
+        <translation>이 모니터 설정을 삭제합니다.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Status List</source>
+        <translation>상태 목록</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Primary</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Secondary</source>
+        <translation>보조</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Screen Orientation</source>
+        <translation>화면 방향</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Ratio</source>
+        <translation>배율</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Save to local</source>
+        <translation>로컬에 저장</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Save to device</source>
+        <translation>장치에 저장</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Input the file name</source>
+        <translation>파일 이름 입력</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <location filename="../src/Qml/menu.qml" line="+27"/>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load File</source>
+        <translation>파일 불러오기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_menu</name>
+    <message>
+        <location filename="../src/Qml/mouse_menu.qml" line="+26"/>
+        <source>Mouse Acceleration</source>
+        <translation>마우스 가속</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse Position</source>
+        <translation>마우스 위치</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_position_setting</name>
+    <message>
+        <location filename="../src/Qml/mouse_position_setting.qml" line="+118"/>
+        <source>Mouse position</source>
+        <translation>마우스 위치</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Upper left</source>
+        <translation>왼쪽 위</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Upper right</source>
+        <translation>오른쪽 위</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Lower left</source>
+        <translation>왼쪽 아래</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Lower right</source>
+        <translation>오른쪽 아래</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Middle</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_speed_setting</name>
+    <message>
+        <location filename="../src/Qml/mouse_speed_setting.qml" line="+91"/>
+        <source>Mouse Acceleration</source>
+        <translation>마우스 가속</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Slow</source>
+        <translation>느림</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Fast</source>
+        <translation>빠름</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>selectDialog</name>
+    <message>
+        <location filename="../src/Qml/selectDialog.qml" line="+86"/>
+        <source>Please select a resolution.</source>
+        <translation>해상도를 선택하십시오.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please select a number.</source>
+        <translation>포트를 선택하십시오.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Select Resolution</source>
+        <translation>해상도 선택</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>uploadKvm</name>
+    <message>
+        <location filename="../src/Qml/uploadKvm.qml" line="+24"/>
+        <source>Device connection is not ready, Please try again.</source>
+        <translation>장치 연결이 준비되지 않았습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Please check connection before saving to device.</source>
+        <translation>장치에 저장하기 전에 연결을 확인하십시오.</translation>
+    </message>
+</context>
 </TS>
