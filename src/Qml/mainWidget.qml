@@ -747,6 +747,129 @@ Rectangle {
         upload_Qml.visible = false
     }
 
+    // A refused port record is sent again at once, but not forever: a
+    // switch that keeps refusing (or was unplugged) ends the upload.
+    readonly property int maxRecordResends: 3
+
+    // Runs 2000 ms after the popup opened the device: learns from the
+    // version text how many switch units answer, checks the arrangement
+    // against their ports and sends it, or says why not.
+    function checkDeviceNum() {
+        if (rv480.getFWAPProtocolVersion()) {
+            var version = rv480.version
+            console.log("device num:" + version.charAt(4))
+            if (version.length >= 5) {
+                var limit = Number(version.charAt(4)) * device_ports
+                var minRow = 0, maxRow = 0, minCol = 0, maxCol = 0
+                var within = false, beyond = false
+                for (var i = 0; i < monitor_list.count; i++) {
+                    var cell = gridModel.get(monitor_list.get(i).id)
+                    if (minRow === 0) {
+                        minRow = maxRow = cell.row
+                        minCol = maxCol = cell.col
+                    } else {
+                        minRow = Math.min(minRow, cell.row)
+                        maxRow = Math.max(maxRow, cell.row)
+                        minCol = Math.min(minCol, cell.col)
+                        maxCol = Math.max(maxCol, cell.col)
+                    }
+                    if (maxRow - minRow >= limit || maxCol - minCol >= limit) {
+                        closeUpload()
+                        showAlert(qsTr("Only one RV480DL is connected. Please confirm the respective row number or column number of the monitor layout is equal to or less than 4."), 1, 0)
+                        return
+                    }
+                    if (cell.portnum > limit)
+                        beyond = true
+                    else
+                        within = true
+                }
+                if (within && beyond) {
+                    closeUpload()
+                    showConfirm(qsTr("Only one RV480DL is connected. We save port 1-4 monitor layout only. Do you want to continue?"),
+                                qsTr("Cancel"), qsTr("Continue"), null,
+                                function () { mainlist.saveTodevice(limit) }, 1)
+                    return
+                }
+                if (beyond) {
+                    closeUpload()
+                    showAlert(qsTr("Only one RV480DL is connected. Please set port number between P1 to P4."), 1, 0)
+                    return
+                }
+                saveTodevice(limit)
+                return
+            }
+        }
+        closeUpload()
+        showAlert(qsTr("Failed to upload data."), 1, 0)
+    }
+
+    // One list transaction: list open, a port record per monitor on a port
+    // up to p_count (positions relative to the arrangement's top-left
+    // corner, resolutions split into low and high bytes), the mouse
+    // record, list close. Monitors beyond p_count leave the arrangement.
+    function saveTodevice(p_count) {
+        var i, cell
+        var count = 0
+        for (i = 0; i < monitor_list.count; i++) {
+            if (gridModel.get(monitor_list.get(i).id).portnum <= p_count)
+                count++
+        }
+        reCalculationPosition()
+
+        var failed = false
+        if (!rv480.sendListAmountOpen(count + 1)) {
+            console.log("sendListAmountOpen fail.")
+            failed = true
+        } else {
+            console.log("sendListAmountOpen ok.")
+            var serial = 0
+            var refused = false
+            for (i = 0; i < monitor_list.count && !refused; i++) {
+                var id = monitor_list.get(i).id
+                cell = gridModel.get(id)
+                if (cell.portnum > p_count) {
+                    delMonitor(id)
+                    continue
+                }
+                var sent = false
+                for (var attempt = 0; attempt <= maxRecordResends && !sent; attempt++) {
+                    sent = rv480.sendOneListOfPortNum(serial, cell.portnum, cell.relative_row, cell.relative_col,
+                                                      cell.width & 0xFF, cell.width >> 8,
+                                                      cell.height & 0xFF, cell.height >> 8)
+                    console.log("sendOneListOfPortNum return:" + sent)
+                }
+                if (!sent) {
+                    console.log("sendOneListOfPortNum refused " + (maxRecordResends + 1) + " times; giving up.")
+                    refused = true
+                    failed = true
+                    break
+                }
+                serial++
+            }
+            if (!refused) {
+                if (!rv480.sendOneListOfMouseData(serial, main.acceleration_flag, main.mouse_speed, main.mouse_position)) {
+                    console.log("sendOneListOfMouseData fail.")
+                    failed = true
+                } else {
+                    console.log("sendOneListOfMouseData ok.")
+                }
+            }
+            if (!rv480.sendListAmountClose()) {
+                console.log("sendListAmountClose fail.")
+                failed = true
+            } else {
+                console.log("sendListAmountClose ok.")
+            }
+        }
+        closeUpload()
+        if (failed) {
+            showAlert(qsTr("Failed to upload data."), 1, 0)
+        } else {
+            showAlert(qsTr("Save to device successfully."), 1, 1)
+            main.is_saved = 1
+        }
+    }
+
     // ---------------------------------------------------------------
     // Grid pointer handling
     // ---------------------------------------------------------------

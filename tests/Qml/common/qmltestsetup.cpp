@@ -110,6 +110,14 @@ QString TestSupport::writeProfile(const QString &relative, const QString &docume
     return QUrl::fromLocalFile(path).toString();
 }
 
+QString TestSupport::readAbsolute(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
 void TestSupport::clearSettings() const
 {
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORVA"),

@@ -77,6 +77,8 @@ public:
     // writer, as the utility's save does; returns the file URL.
     Q_INVOKABLE QString writeProfile(const QString &relative, const QString &document) const;
     Q_INVOKABLE void clearSettings() const;
+    // A whole file by absolute path ("" when it cannot be read).
+    Q_INVOKABLE QString readAbsolute(const QString &path) const;
     Q_INVOKABLE QString setting(const QString &key) const;
     Q_INVOKABLE void setSetting(const QString &key, const QVariant &value) const;
     // The value of an environment variable ("" when unset), for suites

@@ -87,17 +87,25 @@ Item {
 
         function test_language_confirm() {
             var list = findChild(main, "language_list")
+            var title = findChild(main, "title")
+            var newButton = findChild(main, "newButton")
+            compare(title.text, "RV480DL Driftway Switching Utility")
             list.currentIndex = 3
             mouseClick(findChild(host.item, "doButton"))
             compare(testSupport.setting("language"), "3")
             compare(list.currentIndex, 3)
             verify(!host.visible)
+            // The home page's texts take the new language at once.
+            verify(title.text !== "RV480DL Driftway Switching Utility", title.text)
+            verify(newButton.text !== "New", newButton.text)
             // Then back to English through the same exchange.
             list.currentIndex = 0
             compare(main.lastLanguage, 3)
-            compare(main.comfirm_dialog_info.msg, "Language setting\uFF1AEnglish")
+            verify(main.comfirm_dialog_info.msg.indexOf("\uFF1AEnglish") > 0, main.comfirm_dialog_info.msg)
             mouseClick(findChild(host.item, "doButton"))
             compare(testSupport.setting("language"), "0")
+            compare(title.text, "RV480DL Driftway Switching Utility")
+            compare(newButton.text, "New")
         }
 
         function test_same_language_opens_nothing() {

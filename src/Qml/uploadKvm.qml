@@ -1,0 +1,144 @@
+import QtQuick 2.7
+import QtQuick.Controls 1.4
+
+// The connection popup of "Save to device": asks the user to check the
+// cable, opens the switch, waits 2000 ms and hands over to the editor's
+// checkDeviceNum().
+Item {
+    id: upload_item
+    objectName: "uploadKvm"
+    width: parent ? parent.width : 1280
+    height: parent ? parent.height : 720
+
+    // Opens the device; on success waits, on failure says so and lets the
+    // user try again with the same button.
+    function connectDevice() {
+        if (rv480.open(main.vid, main.pid)) {
+            waiting.visible = true
+            picture.visible = false
+            nextButton.visible = false
+            message.visible = false
+            waitTimer.start()
+        } else {
+            picture.source = "../Images/img-check-f.png"
+            message.text = qsTr("Device connection is not ready, Please try again.")
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse.accepted = true
+        onWheel: wheel.accepted = true
+    }
+
+    Mask {}
+
+    Timer {
+        id: waitTimer
+        objectName: "waitTimer"
+        interval: 2000
+        repeat: false
+        running: false
+        onTriggered: mainlist.checkDeviceNum()
+    }
+
+    Rectangle {
+        id: box
+        width: 380
+        height: 195
+        anchors.centerIn: parent
+        z: 5
+        color: "transparent"
+
+        Rectangle {
+            width: 380
+            height: 25
+            color: "#084576"
+
+            Image {
+                width: 10
+                height: 10
+                y: 7
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                source: "../Images/close.png"
+                MouseArea {
+                    objectName: "closeControl"
+                    anchors.fill: parent
+                    anchors.margins: -5
+                    cursorShape: Qt.PointingHandCursor
+                    // Only hides the popup: a wait already started still ends
+                    // in the upload and its result.
+                    onClicked: upload_Qml.visible = false
+                }
+            }
+        }
+
+        Rectangle {
+            id: content
+            y: 25
+            width: 380
+            height: 170
+            color: "#F1F1F1"
+            border.width: 1
+            border.color: "#084576"
+
+            Text {
+                id: message
+                objectName: "message"
+                x: 25
+                y: 15
+                width: 350
+                height: 100
+                font.family: "Arial"
+                font.pixelSize: 14
+                font.bold: false
+                color: "#084576"
+                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
+                text: qsTr("Please check connection before saving to device.")
+            }
+
+            Image {
+                id: picture
+                objectName: "picture"
+                x: message.x
+                y: 60
+                width: 260
+                height: 86
+                source: "../Images/img-check-s.png"
+            }
+
+            AnimatedImage {
+                id: waiting
+                objectName: "waiting"
+                width: 200
+                height: 200
+                anchors.centerIn: parent
+                visible: false
+                playing: visible
+                source: "../Images/img-uploading.gif"
+            }
+
+            Image {
+                id: nextButton
+                objectName: "nextButton"
+                width: 32
+                height: 32
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 20
+                source: nextArea.containsMouse ? "../Images/btn-next-h.png" : "../Images/btn-next-n.png"
+                MouseArea {
+                    id: nextArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onPressed: upload_item.connectDevice()
+                }
+            }
+        }
+    }
+}
