@@ -1,0 +1,337 @@
+#!/usr/bin/env python3
+"""Installs the build into a temporary DESTDIR, checks what lands there file
+by file, and starts the installed utility through its launcher.
+
+Runs inside tests/xvfb.sh. The start-up checks:
+
+  - the stored language (German here, so that a fallback to English cannot
+    pass) is loaded from the installed lang/ folder: LangSwitch logs
+    "language 4 catalogue <path>" and the path must be the installed de.qm;
+  - the resolution resource is found: "New" is clicked so that the layout
+    editor loads, and the editor logs "parsing resource failed" when it
+    cannot read resolution.res. A missing line alone proves little (the
+    editor may not have loaded yet), so the same steps are run first on a
+    copy of the installation without resolution.res, where the line must
+    appear; only then does its absence in the complete installation count.
+
+  check_install.py --build DIR --source DIR --cmake CMAKE --bindir REL
+                   --appdir REL --datadir REL --udevdir REL --app-name NAME
+                   --launcher NAME --app-id ID --vid HEX4 --pid HEX4
+"""
+
+import argparse
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ET
+
+PREFIX = "/usr"
+CATALOGUES = ["en", "cn_t", "cn", "jp", "de", "py", "ko", "fr", "es", "po"]
+ICON_SIZES = [16, 32, 48, 64, 128, 256]
+QM_MAGIC = bytes([0x3C, 0xB8, 0x64, 0x18, 0xCA, 0xEF, 0x9C, 0x95, 0xCD, 0x21, 0x1C, 0xBF, 0x60, 0xA1, 0xBD, 0xDD])
+GERMAN = 4
+WINDOW_TITLE = "RV480DL Driftway Switching Utility"
+NEW_BUTTON = (170, 225)   # "New" on the home page, in window coordinates
+
+faults = []
+
+
+def fail(message):
+    faults.append(message)
+    print("FAIL:", message)
+
+
+def under(root, rel):
+    return os.path.join(root, rel.lstrip("/")) if os.path.isabs(rel) else os.path.join(root, PREFIX.lstrip("/"), rel)
+
+
+def regular(path, what):
+    if os.path.islink(path) or not os.path.isfile(path):
+        fail("%s: %s is not a regular file" % (what, path))
+        return False
+    if os.path.getsize(path) == 0:
+        fail("%s: %s is empty" % (what, path))
+        return False
+    return True
+
+
+def translation_of(ts_path, source):
+    root = ET.parse(ts_path).getroot()
+    for message in root.iter("message"):
+        if message.findtext("source") == source:
+            return message.findtext("translation") or ""
+    return ""
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+def check_tree(args, root):
+    """File-by-file check of the installed tree. Returns the installed executable."""
+    appdir = under(root, args.appdir)
+    bindir = under(root, args.bindir)
+    datadir = under(root, args.datadir)
+    exe = os.path.join(appdir, args.app_name)
+
+    # The utility: an ELF executable.
+    if regular(exe, "utility"):
+        with open(exe, "rb") as f:
+            if f.read(4) != b"\x7fELF":
+                fail("utility: %s is not an ELF file" % exe)
+        if not os.access(exe, os.X_OK):
+            fail("utility: %s is not executable" % exe)
+
+    # The launcher on PATH: a link that resolves to the utility inside the tree.
+    launcher = os.path.join(bindir, args.launcher)
+    if not os.path.islink(launcher):
+        fail("launcher: %s is not a symbolic link" % launcher)
+    elif os.path.realpath(launcher) != os.path.realpath(exe):
+        fail("launcher: %s resolves to %s, not to %s" % (launcher, os.path.realpath(launcher), exe))
+
+    # Catalogues: real .qm files that hold the committed translations.
+    for stem in CATALOGUES:
+        qm = os.path.join(appdir, "lang", stem + ".qm")
+        if not regular(qm, "catalogue"):
+            continue
+        with open(qm, "rb") as f:
+            data = f.read()
+        if not data.startswith(QM_MAGIC):
+            fail("catalogue: %s is not a compiled catalogue" % qm)
+            continue
+        cancel = translation_of(os.path.join(args.source, "lang", stem + ".ts"), "Cancel")
+        if not cancel or cancel.encode("utf-16-be") not in data:
+            fail("catalogue: %s lacks the translation %r of \"Cancel\"" % (qm, cancel))
+
+    # The resolution resource, as the build protected it.
+    res = os.path.join(appdir, "resolution.res")
+    if regular(res, "resolution resource"):
+        with open(res, "rb") as a, open(os.path.join(args.build, "bin", "resolution.res"), "rb") as b:
+            if a.read() != b.read():
+                fail("resolution resource: %s differs from the build's" % res)
+
+    # The udev rule, for the switch's IDs.
+    rule = os.path.join(under(root, args.udevdir), "70-orva-rv480dl.rules")
+    if regular(rule, "udev rule"):
+        text = open(rule, encoding="utf-8").read()
+        for needle in ('ATTRS{idVendor}=="%s"' % args.vid, 'ATTRS{idProduct}=="%s"' % args.pid, 'TAG+="uaccess"'):
+            if needle not in text:
+                fail("udev rule: %s lacks %s" % (rule, needle))
+
+    # Desktop entry: starts the launcher, names the icon.
+    desktop = os.path.join(datadir, "applications", args.app_id + ".desktop")
+    if regular(desktop, "desktop entry"):
+        keys = dict(line.split("=", 1) for line in open(desktop, encoding="utf-8").read().splitlines()
+                    if "=" in line and not line.startswith("#"))
+        if keys.get("Exec", "").split(" ")[0] != args.launcher:
+            fail("desktop entry: Exec=%s does not start %s" % (keys.get("Exec"), args.launcher))
+        if keys.get("Icon") != args.app_id:
+            fail("desktop entry: Icon=%s, expected %s" % (keys.get("Icon"), args.app_id))
+
+    # Metainfo: the ID, the desktop entry, and the modalias of the switch.
+    metainfo = os.path.join(datadir, "metainfo", args.app_id + ".metainfo.xml")
+    if regular(metainfo, "metainfo"):
+        component = ET.parse(metainfo).getroot()
+        if component.findtext("id") != args.app_id:
+            fail("metainfo: id %r, expected %r" % (component.findtext("id"), args.app_id))
+        if component.findtext("launchable") != args.app_id + ".desktop":
+            fail("metainfo: launchable %r" % component.findtext("launchable"))
+        modalias = "usb:v%sp%sd*" % (args.vid.upper(), args.pid.upper())
+        found = [m.text for m in component.iter("modalias")]
+        if found != [modalias]:
+            fail("metainfo: modalias %s, expected [%r]" % (found, modalias))
+
+    # Icons: a PNG of the folder's size for each size, and the scalable one.
+    icons = os.path.join(datadir, "icons", "hicolor")
+    for size in ICON_SIZES:
+        png = os.path.join(icons, "%dx%d" % (size, size), "apps", args.app_id + ".png")
+        if regular(png, "icon") and png_size(png) != (size, size):
+            fail("icon: %s is %s, not a %dx%d PNG" % (png, png_size(png), size, size))
+    svg = os.path.join(icons, "scalable", "apps", args.app_id + ".svg")
+    if regular(svg, "icon") and not ET.parse(svg).getroot().tag.endswith("svg"):
+        fail("icon: %s is not an SVG image" % svg)
+
+    # Nothing else in the folders that belong to the desktop integration.
+    expected = {
+        os.path.join(datadir, "applications"): {args.app_id + ".desktop"},
+        os.path.join(datadir, "metainfo"): {args.app_id + ".metainfo.xml"},
+        icons: {os.path.join("%dx%d" % (s, s), "apps", args.app_id + ".png") for s in ICON_SIZES}
+        | {os.path.join("scalable", "apps", args.app_id + ".svg")},
+        os.path.join(appdir, "lang"): {s + ".qm" for s in CATALOGUES},
+        bindir: {args.launcher},
+    }
+    for folder, names in expected.items():
+        present = set()
+        for base, _, files in os.walk(folder):
+            present |= {os.path.relpath(os.path.join(base, f), folder) for f in files}
+        for extra in sorted(present - names):
+            fail("unexpected file %s" % os.path.join(folder, extra))
+
+    everything = sorted(os.path.relpath(os.path.join(b, f), root) for b, _, fs in os.walk(root) for f in fs)
+    print("installed %d files:" % len(everything))
+    for name in everything:
+        print("   ", name)
+    return exe
+
+
+class Run:
+    """One start of the installed utility with its own HOME and TMPDIR."""
+
+    def __init__(self, launcher, home):
+        config = os.path.join(home, ".config", "ORVA")
+        os.makedirs(config)
+        os.chmod(home, 0o700)
+        with open(os.path.join(config, "RV480DL Driftway Switching Utility.conf"), "w") as f:
+            f.write("[General]\nlanguage=%d\n" % GERMAN)
+        env = dict(os.environ, HOME=home, TMPDIR=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=home)
+        env.pop("QT_MESSAGE_PATTERN", None)
+        self.log_path = os.path.join(home, "utility.log")
+        self.log = open(self.log_path, "w")
+        self.process = subprocess.Popen([launcher], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+
+    def text(self):
+        with open(self.log_path, errors="replace") as f:
+            return f.read()
+
+    def wait_for(self, needle, timeout):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if needle in self.text():
+                return True
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.1)
+        return needle in self.text()
+
+    def window(self, timeout=20):
+        """The utility's main window: its largest top-level window of that title."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            # Every window, then by name: xdotool's own name and visibility
+            # filters miss the frameless window.
+            best = None
+            for wid in subprocess.run(["xdotool", "search", "--name", ""],
+                                      capture_output=True, text=True).stdout.split():
+                name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout
+                if name.strip() != WINDOW_TITLE:
+                    continue
+                geometry = subprocess.run(["xdotool", "getwindowgeometry", wid],
+                                          capture_output=True, text=True).stdout
+                for line in geometry.splitlines():
+                    if "Geometry:" in line:
+                        w, h = (int(v) for v in line.split("Geometry:")[1].strip().split("x"))
+                        if w >= 1280 and h >= 720 and (best is None or w * h > best[1]):
+                            best = (wid, w * h)
+            if best:
+                return best[0]
+            time.sleep(0.2)
+        return None
+
+    def click_new(self):
+        wid = self.window()
+        if wid is None:
+            return False
+        time.sleep(1.0)   # let the home page finish its first frame
+        subprocess.run(["xdotool", "mousemove", "--window", wid, str(NEW_BUTTON[0]), str(NEW_BUTTON[1]),
+                        "click", "1"], check=True)
+        return True
+
+    def stop(self):
+        alive = self.process.poll() is None
+        if alive:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
+        return alive
+
+
+def start_checks(args, root, exe, work):
+    launcher = os.path.join(under(root, args.bindir), args.launcher)
+    catalogue = os.path.realpath(os.path.join(os.path.dirname(exe), "lang", "de.qm"))
+    missing_line = "parsing resource failed"
+
+    # A copy of the installation without the resolution resource.
+    broken = os.path.join(work, "without-resource")
+    shutil.copytree(root, broken, symlinks=True)
+    os.remove(os.path.join(under(broken, args.appdir), "resolution.res"))
+    broken_launcher = os.path.join(under(broken, args.bindir), args.launcher)
+
+    run = Run(broken_launcher, os.path.join(work, "home-without-resource"))
+    try:
+        began = time.time()
+        if not run.click_new():
+            fail("without resource: no window appeared:\n" + run.text())
+            return
+        if not run.wait_for(missing_line, 20):
+            fail("without resource: the editor did not report %r; the check cannot tell "
+                 "a found resource from an editor that never loaded:\n%s" % (missing_line, run.text()))
+            return
+        needed = time.time() - began
+    finally:
+        run.stop()
+    print("without resource.res the editor says %r after %.1f s" % (missing_line, needed))
+
+    run = Run(launcher, os.path.join(work, "home"))
+    try:
+        expected = "language %d catalogue %s" % (GERMAN, catalogue)
+        if not run.wait_for("language %d catalogue" % GERMAN, 20):
+            fail("the installed utility loaded no catalogue:\n" + run.text())
+        elif expected not in run.text():
+            fail("the installed utility did not load %s:\n%s" % (catalogue, run.text()))
+        if not run.click_new():
+            fail("no window appeared:\n" + run.text())
+        else:
+            run.wait_for(missing_line, max(3.0, 3 * needed))
+            if missing_line in run.text():
+                fail("the installed utility did not find resolution.res:\n" + run.text())
+    finally:
+        if not run.stop():
+            fail("the installed utility ended by itself:\n" + run.text())
+    print(run.text())
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for name in ("build", "source", "cmake", "bindir", "appdir", "datadir", "udevdir", "app-name",
+                 "launcher", "app-id", "vid", "pid"):
+        parser.add_argument("--" + name, required=True)
+    args = parser.parse_args()
+
+    with tempfile.TemporaryDirectory(prefix="orva-install-") as work:
+        root = os.path.join(work, "root")
+        env = dict(os.environ, DESTDIR=root)
+        install = subprocess.run([args.cmake, "--install", args.build, "--prefix", PREFIX],
+                                 env=env, capture_output=True, text=True)
+        if install.returncode != 0:
+            print(install.stdout, install.stderr)
+            fail("cmake --install returned %d" % install.returncode)
+            return 1
+        exe = check_tree(args, root)
+        if faults:
+            return 1
+        if shutil.which("xdotool") is None or not os.environ.get("DISPLAY"):
+            print("the start-up checks need xdotool and an X display")
+            return 77
+        start_checks(args, root, exe, work)
+    if faults:
+        print("%d fault(s)" % len(faults))
+        return 1
+    print("installation complete")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
