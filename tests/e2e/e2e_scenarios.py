@@ -1,0 +1,326 @@
+#!/usr/bin/env python3
+"""End-to-end scenarios of the real utility, driven by pointer and keyboard.
+
+Runs inside tests/xvfb.sh and the virtual switch (virtual-switch --json FILE),
+with a fresh temporary HOME; the executable comes from $ORVA_APP.
+
+  e2e_scenarios.py upload            "New", place, resolution, port, upload
+  e2e_scenarios.py template          template 10 with two units: eight monitors
+  e2e_scenarios.py template-one-unit template 10 with one unit: confirm, continue
+  e2e_scenarios.py profile           save a .dl file, reopen it from the recent list
+  e2e_scenarios.py instance-quit     second start refused; quitting from the editor
+"""
+
+import os
+import sys
+import tempfile
+import time
+
+import orva_driver
+from orva_driver import (ALERT_OK, CLOSE_CONTROL, CONFIRM_LEFT, CONFIRM_RIGHT, MONITOR_BLUE, NAME,
+                         NEW_BUTTON, RECENT_ROW_1, SAVE_LOCAL, VERTICAL_BUTTON, Failure, Frame, Utility,
+                         cell_body, cell_tile, choose_port, choose_resolution, click, double_click,
+                         expect_list, fail, keys, near, park_pointer, set_mouse, switch_record,
+                         template_center, type_text, upload, visible_windows, wait_dialog, wait_editor,
+                         wait_home, wait_no_dialog, wait_until, xdo)
+
+
+def monitor_at(row, col):
+    """True when the cell shows a placed monitor (its blue fill beside the picture)."""
+    x, y = cell_tile(row, col)
+    return Frame().count((x + 5, y + 60, 4, 30), near(MONITOR_BLUE, 12)) > 100
+
+
+def place(row, col):
+    click(*cell_body(row, col))
+    wait_until(lambda: monitor_at(row, col), 3, "a monitor at (%d, %d)" % (row, col))
+
+
+def dismiss_alert():
+    click(*ALERT_OK)
+    wait_no_dialog()
+
+
+def lists():
+    return switch_record()["lists"]
+
+
+def report_timing(ms, monitors):
+    if ms is not None:
+        print("upload of %d monitor(s): %d ms from the 2000 ms timer's expiry to the list close" % (monitors, ms))
+
+
+# Arrangement built by hand in the upload scenario, in the order the switch
+# receives it (grid order): (port, relative row, relative column, width, height).
+HAND_BUILT = [
+    (1, 1, 1, 1920, 1080),   # (2, 2)
+    (2, 1, 2, 2560, 1440),   # (2, 3), its resolution changed afterwards
+    (6, 2, 2, 1080, 1920),   # (3, 3), turned upright, port "S2"
+    (3, 3, 3, 2560, 1440),   # (4, 4): the lowest free port, the list's entry
+]
+
+
+def build_by_hand():
+    click(*NEW_BUTTON)
+    wait_editor(None)
+    set_mouse(acceleration=1, level=5, position=2)
+    place(2, 2)                          # P1, no resolution yet
+    choose_resolution("1920 * 1080")
+    place(2, 3)                          # P2, takes 1920 * 1080
+    place(3, 3)                          # P3, takes 1920 * 1080
+    click(*VERTICAL_BUTTON)              # 1080 * 1920
+    choose_port(3, 3, 6)                 # "S2"
+    click(*cell_body(2, 3))              # select (2, 3) again
+    choose_resolution("2560 * 1440")
+    place(4, 4)                          # port 3 is free again; 2560 * 1440
+    park_pointer()
+
+
+def scenario_upload(home):
+    app = Utility(home)
+    try:
+        wait_home(app)
+        build_by_hand()
+        ms = upload(app)
+        report_timing(ms, 4)
+        record = lists()
+        if len(record) != 1:
+            fail("expected one list, the switch has %d" % len(record))
+        expect_list(record[0], HAND_BUILT, (1, 5, 2))
+        dismiss_alert()
+    finally:
+        app.stop()
+
+
+TEMPLATE_10 = [(1 + i, 1, 1 + i, 1920, 1080) for i in range(4)] + \
+              [(5 + i, 2, 1 + i, 1920, 1080) for i in range(4)]
+
+
+def open_template_10(app):
+    wait_home(app)
+    click(*template_center(10))
+    wait_editor(app)
+    # Template 10: rows 2 and 3, columns 3 to 6, no resolutions; port 1 selected.
+    for row in (2, 3):
+        for col in range(3, 7):
+            if not monitor_at(row, col):
+                fail("template 10 shows no monitor at (%d, %d)" % (row, col))
+    choose_resolution("1920 * 1080")     # all eight take it
+    park_pointer()
+
+
+def scenario_template(home):
+    app = Utility(home)
+    try:
+        open_template_10(app)
+        ms = upload(app)
+        report_timing(ms, 8)
+        record = lists()
+        if len(record) != 1:
+            fail("expected one list, the switch has %d" % len(record))
+        # Templates carry pointer position 0.
+        expect_list(record[0], TEMPLATE_10, (0, 0, 0))
+        dismiss_alert()
+    finally:
+        app.stop()
+
+
+def scenario_template_one_unit(home):
+    app = Utility(home)
+    try:
+        open_template_10(app)
+        # Ports 5 to 8 are beyond one unit: the caution question first.
+        upload(app, units_result="confirm-caution")
+        if lists():
+            fail("a list was sent before the user chose \"Continue\"")
+        app.set_mark()
+        click(*CONFIRM_RIGHT, settle=0)          # "Continue"
+        app.wait_for_log("sendListAmountClose ok.")
+        # The result takes the question's place and stays shown.
+        wait_dialog("alert-success")
+        time.sleep(0.5)
+        wait_dialog("alert-success", timeout=1)
+        record = lists()
+        if len(record) != 1:
+            fail("expected one list, the switch has %d" % len(record))
+        expect_list(record[0], TEMPLATE_10[:4], (0, 0, 0), "the list for one unit")
+        dismiss_alert()
+        # The monitors on the secondary unit's ports left the arrangement.
+        for col in range(3, 7):
+            if monitor_at(3, col):
+                fail("the monitor at (3, %d) on a secondary port is still there" % col)
+            if not monitor_at(2, col):
+                fail("the monitor at (2, %d) is gone" % col)
+        # A second upload goes through without a question and sends the same.
+        upload(app)
+        record = lists()
+        if len(record) != 2:
+            fail("expected two lists, the switch has %d" % len(record))
+        expect_list(record[1], TEMPLATE_10[:4], (0, 0, 0), "the second list")
+        dismiss_alert()
+    finally:
+        app.stop()
+
+
+# Arrangement of the profile scenario: (port, relative row, column, width, height).
+PROFILE = [
+    (1, 1, 2, 1280, 1024),   # (2, 4)
+    (5, 2, 1, 1024, 1280),   # (3, 3), upright, port "S1"
+    (2, 2, 2, 1024, 1280),   # (3, 4), upright like the list, the lowest free port
+]
+PROFILE_MOUSE = (1, 7, 3)
+
+
+def quit_from_editor(app):
+    click(*CLOSE_CONTROL)
+    wait_dialog("confirm")
+    click(*CONFIRM_LEFT, settle=0)               # "Quit"
+    status = app.wait_exit()
+    if status != 0:
+        fail("the utility ended with status %d:\n%s" % (status, app.tail()))
+
+
+def scenario_profile(home):
+    target = os.path.join(home, "my layouts", "two rows.dl")
+    os.makedirs(os.path.dirname(target))
+    first = Utility(home, "first.log")
+    try:
+        wait_home(first)
+        click(*NEW_BUTTON)
+        wait_editor(first)
+        set_mouse(acceleration=1, level=7, position=3)
+        place(2, 4)
+        choose_resolution("1280 * 1024")
+        place(3, 3)
+        click(*VERTICAL_BUTTON)
+        choose_port(3, 3, 5)
+        place(3, 4)
+        park_pointer()
+        upload(first)
+        expect_list(lists()[0], PROFILE, PROFILE_MOUSE, "the upload before saving")
+        dismiss_alert()
+
+        # "Save to local", then "Save as" on the left of the question.
+        click(*SAVE_LOCAL)
+        wait_dialog("confirm")
+        click(*CONFIRM_LEFT)
+        dialog = wait_until(lambda: visible_windows("Input the file name"), 10, "the save file dialog")[0]
+        xdo("windowfocus", "--sync", dialog[0])
+        time.sleep(0.3)
+        type_text(target)
+        keys("Return")
+        wait_until(lambda: not visible_windows("Input the file name"), 5, "the save dialog to close")
+        wait_dialog("alert-success")
+        if not os.path.isfile(target):
+            fail("no file %s after saving; home holds %s" % (target, os.listdir(home)))
+        with open(target, "rb") as f:
+            head = f.read(4)
+        if head != b"ZARO":
+            fail("the saved file starts with %r, not the protected container's \"ZARO\"" % head)
+        dismiss_alert()
+        quit_from_editor(first)
+    finally:
+        first.stop()
+
+    conf = os.path.join(home, ".config", "ORVA", NAME + ".conf")
+    with open(conf) as f:
+        settings = f.read()
+    if "file://" + target not in settings:
+        fail("the recent list does not name the file:\n" + settings)
+
+    second = Utility(home, "second.log")
+    try:
+        wait_home(second)
+        double_click(*RECENT_ROW_1)
+        wait_editor(second)
+        for row, col in ((2, 4), (3, 3), (3, 4)):
+            if not monitor_at(row, col):
+                fail("the opened file shows no monitor at (%d, %d)" % (row, col))
+        park_pointer()
+        upload(second)
+        record = lists()
+        if len(record) != 2:
+            fail("expected two lists, the switch has %d" % len(record))
+        expect_list(record[1], PROFILE, PROFILE_MOUSE, "the upload after reopening")
+        dismiss_alert()
+        quit_from_editor(second)
+    finally:
+        second.stop()
+
+
+def message_box(timeout=15):
+    def find():
+        return [w for w in visible_windows(NAME) if 100 < w[4] < 600 and 60 < w[5] < 400]
+    return wait_until(find, timeout, "a message box")[0]
+
+
+def scenario_instance_quit(home):
+    first = Utility(home, "first.log")
+    try:
+        wait_home(first)
+        second = Utility(home, "second.log")
+        try:
+            box = message_box()
+            xdo("windowfocus", "--sync", box[0])
+            keys("Return")
+            status = second.wait_exit()
+            if status != 0:
+                fail("the second instance ended with status %d" % status)
+            if "- loading" in second.text():
+                fail("the second instance loaded a screen:\n" + second.tail())
+        finally:
+            second.stop()
+        if not first.running():
+            fail("the first instance ended with the second")
+        # The first instance is still usable.
+        click(*NEW_BUTTON)
+        wait_editor(first)
+        # The save reminder: "OK" on the right only closes it.
+        click(*CLOSE_CONTROL)
+        wait_dialog("confirm")
+        click(*CONFIRM_RIGHT)
+        wait_no_dialog()
+        time.sleep(0.5)
+        if not first.running():
+            fail("the utility ended after the reminder's \"OK\"")
+        # "Quit" on the left ends the program with status 0.
+        quit_from_editor(first)
+        if "closedev() called" not in first.text():
+            fail("the switch was not closed on quitting:\n" + first.tail())
+    finally:
+        first.stop()
+
+
+SCENARIOS = {
+    "upload": scenario_upload,
+    "template": scenario_template,
+    "template-one-unit": scenario_template_one_unit,
+    "profile": scenario_profile,
+    "instance-quit": scenario_instance_quit,
+}
+
+
+def main():
+    if len(sys.argv) != 2 or sys.argv[1] not in SCENARIOS:
+        print(__doc__)
+        return 2
+    name = sys.argv[1]
+    started = time.time()
+    orva_driver.FAILURE_SHOT = os.path.join(os.getcwd(), "e2e-%s-failure.png" % name)
+    with tempfile.TemporaryDirectory(prefix="orva-e2e-") as home:
+        # The single-instance socket lives in TMPDIR: keep it private.
+        os.environ["TMPDIR"] = home
+        try:
+            SCENARIOS[name](home)
+        except Failure as e:
+            print("FAIL: %s: %s" % (name, e))
+            for log in sorted(f for f in os.listdir(home) if f.endswith(".log")):
+                with open(os.path.join(home, log), errors="replace") as f:
+                    print("---- %s (last lines)\n%s" % (log, "\n".join(f.read().splitlines()[-30:])))
+            return 1
+    print("PASS: %s (%.1f s)" % (name, time.time() - started))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

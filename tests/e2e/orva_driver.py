@@ -1,0 +1,537 @@
+"""Drives the real utility from outside, as a user would: xdotool for the
+pointer and the keyboard, ImageMagick's import for looking at the screen.
+
+Used by the end-to-end scenarios (e2e_scenarios.py) and the screenshot
+script of the upload popup (upload_screens.py). Runs inside tests/xvfb.sh;
+the executable comes from $ORVA_APP. The main window is 1280 x 720 at the
+screen's top-left corner; every position below is in screen pixels.
+"""
+
+import json
+import os
+import subprocess
+import time
+
+APP = os.environ.get("ORVA_APP", "")
+NAME = "RV480DL Driftway Switching Utility"
+IMPORT = "/usr/bin/import"
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Colours of the interface.
+DARK_BLUE = (8, 69, 118)        # "#084576": title strips, buttons, text
+PANEL_GREY = (241, 241, 241)    # "#F1F1F1": dialog bodies
+NAME_STRIP = (225, 223, 223)    # "#E1DFDF": the editor's file-name strip
+MONITOR_BLUE = (74, 144, 226)   # "#4A90E2": a placed monitor
+
+
+class Failure(Exception):
+    pass
+
+
+# Where fail() keeps a picture of the screen at the moment of a failure.
+FAILURE_SHOT = None
+
+
+def fail(message):
+    if FAILURE_SHOT:
+        try:
+            screenshot(FAILURE_SHOT)
+            message += "\n(screen at the failure: %s)" % FAILURE_SHOT
+        except Exception:
+            pass
+    raise Failure(message)
+
+
+def wait_until(condition, timeout, what, interval=0.1):
+    """Polls condition() until it returns something true; fails after timeout."""
+    deadline = time.time() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.time() > deadline:
+            fail("timed out after %.0f s waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+# ---------------------------------------------------------------------------
+# Looking at the screen
+# ---------------------------------------------------------------------------
+
+class Frame:
+    """One picture of the window area (1280 x 720 from the screen's corner)."""
+
+    def __init__(self, width=1280, height=720):
+        data = subprocess.run([IMPORT, "-window", "root", "-crop", "%dx%d+0+0" % (width, height),
+                               "+repage", "-depth", "8", "ppm:-"],
+                              capture_output=True, check=True).stdout
+        # Binary PPM: "P6\n<w> <h>\n<max>\n" then RGB bytes.
+        fields = []
+        pos = 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            if data[pos:pos + 1] == b"#":
+                pos = data.index(b"\n", pos) + 1
+                continue
+            end = pos
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[pos + 1:]
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
+
+    def count(self, rect, predicate):
+        """Number of pixels in rect (x, y, w, h) for which predicate(rgb) holds."""
+        x0, y0, w, h = rect
+        n = 0
+        for y in range(y0, y0 + h):
+            for x in range(x0, x0 + w):
+                if predicate(self.pixel(x, y)):
+                    n += 1
+        return n
+
+
+def near(colour, tolerance=24):
+    return lambda c: all(abs(a - b) <= tolerance for a, b in zip(c, colour))
+
+
+def is_orange(c):
+    return c[0] > 215 and 110 < c[1] < 200 and c[2] < 90
+
+
+def is_sky_blue(c):
+    # The success icon's light blue.
+    return c[2] > 200 and 150 < c[1] < 215 and c[0] < 120
+
+
+def screenshot(path):
+    subprocess.run([IMPORT, "-window", "root", "-crop", "1280x720+0+0", "+repage", path], check=True)
+
+
+# ---------------------------------------------------------------------------
+# Windows, pointer and keyboard
+# ---------------------------------------------------------------------------
+
+def xdo(*args):
+    return subprocess.run(["xdotool"] + [str(a) for a in args], capture_output=True, text=True).stdout
+
+
+def visible_windows(title=None):
+    """(id, title, x, y, width, height) of the mapped top-level windows."""
+    found = []
+    for wid in xdo("search", "--onlyvisible", "--name", "").split():
+        name = xdo("getwindowname", wid).strip()
+        if title is not None and name != title:
+            continue
+        geometry = xdo("getwindowgeometry", wid)
+        x = y = w = h = -1
+        for line in geometry.splitlines():
+            line = line.strip()
+            if line.startswith("Position:"):
+                x, y = [int(v) for v in line.split()[1].split(",")]
+            elif line.startswith("Geometry:"):
+                w, h = [int(v) for v in line.split()[1].split("x")]
+        found.append((wid, name, x, y, w, h))
+    return found
+
+
+def click(x, y, settle=0.15):
+    xdo("mousemove", "--sync", x, y)
+    xdo("click", 1)
+    time.sleep(settle)
+
+
+def double_click(x, y):
+    xdo("mousemove", "--sync", x, y)
+    xdo("click", "--repeat", 2, "--delay", 80, 1)
+    time.sleep(0.15)
+
+
+def park_pointer():
+    """Moves the pointer where it hovers over nothing (the footer)."""
+    xdo("mousemove", "--sync", 900, 712)
+
+
+def keys(*names):
+    for name in names:
+        xdo("key", "--clearmodifiers", name)
+
+
+def type_text(text):
+    xdo("type", "--delay", 15, text)
+
+
+# ---------------------------------------------------------------------------
+# The utility's process
+# ---------------------------------------------------------------------------
+
+class Utility:
+    """One run of the utility with its own HOME; stdout and stderr go to a log."""
+
+    def __init__(self, home, log_name="utility.log"):
+        if not APP:
+            fail("ORVA_APP is not set")
+        self.log_path = os.path.join(home, log_name)
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_DATA_HOME=os.path.join(home, ".local/share"),
+                   XDG_RUNTIME_DIR=os.path.join(home, "runtime"), TMPDIR=home)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        # Millisecond times on every line, for the upload timing.
+        env["QT_MESSAGE_PATTERN"] = "[%{time process}] %{file}:%{line} %{function}: %{message}"
+        self.log = open(self.log_path, "w")
+        self.process = subprocess.Popen([APP], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.mark = 0
+
+    def text(self):
+        with open(self.log_path, errors="replace") as f:
+            return f.read()
+
+    def set_mark(self):
+        """Later waits only look at what is logged from now on."""
+        self.mark = len(self.text())
+
+    def since_mark(self):
+        return self.text()[self.mark:]
+
+    def wait_for_log(self, needle, timeout=15):
+        def seen():
+            if needle in self.since_mark():
+                return True
+            if self.process.poll() is not None:
+                fail("the utility ended (status %s) while waiting for %r:\n%s"
+                     % (self.process.returncode, needle, self.tail()))
+            return False
+        wait_until(seen, timeout, "the log line %r" % needle)
+
+    def tail(self, lines=25):
+        return "\n".join(self.text().splitlines()[-lines:])
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, timeout=10):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            fail("the utility did not end within %d s" % timeout)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
+
+
+# ---------------------------------------------------------------------------
+# What the user sees: home page, editor, dialogs
+# ---------------------------------------------------------------------------
+
+# Home page.
+NEW_BUTTON = (170, 225)
+RECENT_ROW_1 = (150, 390)
+CLOSE_CONTROL = (1255, 16)
+
+
+def template_center(k):
+    """Centre of template picture k (1..12) on the home page."""
+    i = k - 1
+    return (340 + 60 + (i % 4) * 220 + 75, 110 + 90 + (i // 4) * 140 + 60)
+
+
+# Editor: the grid starts 1 px inside the editor's frame, below the 25 px
+# file-name strip; the editor itself starts 33 px below the window's top.
+GRID_X, GRID_Y, PITCH = 1, 33 + 1 + 25, 155
+SIDE_X = 1280 - 239
+RESOLUTION_BOX = (SIDE_X + 25 + 95, 33 + 207 + 14)
+HORIZONTAL_BUTTON = (SIDE_X + 45 + 27, 33 + 277 + 27)
+VERTICAL_BUTTON = (SIDE_X + 139 + 27, 33 + 277 + 27)
+SAVE_LOCAL = (SIDE_X + 119, 33 + 687 - 80 - 15)
+SAVE_DEVICE = (SIDE_X + 119, 33 + 687 - 80 + 20 + 15)
+SETTINGS_BUTTON = (215, 16)
+SETTINGS_ENTRY = {"acceleration": (215, 47), "position": (215, 76)}
+
+# Dialogs of the overlay host (380 px wide, centred in the window).
+CONFIRM_LEFT = (550, 415)
+CONFIRM_RIGHT = (730, 415)
+ALERT_OK = (777, 425)
+POPUP_NEXT = (794, 421)
+# Mouse dialogs.
+ACCELERATION_CHECK = (482, 331)
+ACCELERATION_OK = (778, 403)
+POSITION_CHOICE = {1: (478, 336), 2: (735, 336), 3: (478, 409), 4: (735, 409)}
+POSITION_OK = (788, 445)
+
+
+def acceleration_level(level):
+    """Point of the acceleration slider's mark for level 0..10."""
+    return (527 + 18 * level, 367)
+
+
+def cell_tile(row, col):
+    """Top-left corner of the tile of grid cell (row, col) at zoom 100."""
+    if not (1 <= row <= 4 and 1 <= col <= 6):
+        fail("cell (%d, %d) is not in the visible part of the grid" % (row, col))
+    return (GRID_X + (col - 1) * PITCH, GRID_Y + (row - 1) * PITCH)
+
+
+def cell_body(row, col):
+    """A point on the tile above the port button, where a press places or selects."""
+    x, y = cell_tile(row, col)
+    return (x + 76, y + 40)
+
+
+def port_button(row, col):
+    x, y = cell_tile(row, col)
+    return (x + 76, y + 85 + 14)
+
+
+def port_list_row(row, col, port):
+    """Row of port `port` (0 = "Unselected") in the port list opened below the button."""
+    x, y = cell_tile(row, col)
+    return (x + 27 + 50, y + 85 + 28 + port * 28 + 14)
+
+
+def resolution_entries():
+    """Texts of the resolution list (entry 0 is "Select Resolution")."""
+    path = os.environ.get("ORVA_RESOLUTIONS", os.path.join(HERE, "..", "..", "data", "resolutions.json"))
+    with open(path) as f:
+        return ["Select Resolution"] + ["%s * %s" % (e["width"], e["height"]) for e in json.load(f)]
+
+
+def on_home_page(frame):
+    # The "New" button's white frame over the dark background.
+    return not in_editor(frame) and frame.count((80, 210, 180, 31), near((255, 255, 255), 30)) > 150
+
+
+def in_editor(frame):
+    return frame.count((10, 40, 60, 12), near(NAME_STRIP, 6)) > 600
+
+
+def wait_home(app, timeout=20):
+    app.wait_for_log("- loading qrc:/Qml/main.qml", timeout)
+    wait_until(lambda: [w for w in visible_windows(NAME) if (w[4], w[5]) == (1280, 720)],
+               timeout, "the 1280 x 720 main window")
+    park_pointer()
+    wait_until(lambda: on_home_page(Frame()), timeout, "the home page")
+
+
+def wait_editor(app, timeout=10):
+    wait_until(lambda: in_editor(Frame()), timeout, "the layout editor")
+
+
+def popup_windows():
+    return [w for w in visible_windows(NAME) if (w[4], w[5]) != (1280, 720) and w[4] > 20]
+
+
+def choose_resolution(text):
+    """Opens the side panel's resolution list and picks `text` with the keyboard."""
+    entries = resolution_entries()
+    if text not in entries:
+        fail("%r is not offered by the resolution list" % text)
+    index = entries.index(text)
+    click(*RESOLUTION_BOX)
+    wait_until(popup_windows, 5, "the resolution list's drop-down")
+    # Up stops at the first entry, so this works from any current entry.
+    keys(*(["Up"] * len(entries)))
+    keys(*(["Down"] * index))
+    keys("Return")
+    wait_until(lambda: not popup_windows(), 5, "the drop-down to close")
+    time.sleep(0.1)
+
+
+def choose_port(row, col, port):
+    """Opens the port list of the monitor at (row, col) and picks `port`."""
+    click(*port_button(row, col))
+    x, y = port_list_row(row, col, port)
+    if y > 700:
+        fail("port row %d of cell (%d, %d) is below the visible grid" % (port, row, col))
+    # The list's dark left frame line where it opens, under the button.
+    tx, ty = cell_tile(row, col)
+    wait_until(lambda: Frame().count((tx + 27, ty + 85 + 28 + 4, 1, 20), near(DARK_BLUE, 30)) >= 18,
+               3, "the port list")
+    click(x, y)
+
+
+def open_settings_entry(entry):
+    click(*SETTINGS_BUTTON)
+    click(*SETTINGS_ENTRY[entry], settle=0.3)
+
+
+def set_mouse(acceleration, level, position):
+    """Sets the pointer settings through the two mouse dialogs of "Settings"."""
+    open_settings_entry("acceleration")
+    wait_until(lambda: dialog_title_at(Frame(), 283), 5, "the mouse acceleration dialog")
+    f = Frame()
+    checked = f.count((476, 325, 13, 13), near(DARK_BLUE, 40)) > 25
+    if bool(acceleration) != checked:
+        click(*ACCELERATION_CHECK)
+    if acceleration:
+        click(*acceleration_level(level))
+    click(*ACCELERATION_OK, settle=0.3)
+    open_settings_entry("position")
+    wait_until(lambda: dialog_title_at(Frame(), 241), 5, "the mouse position dialog")
+    click(*POSITION_CHOICE[position])
+    click(*POSITION_OK, settle=0.3)
+    wait_until(lambda: not any(dialog_title_at(Frame(), y) for y in (241, 283)), 5,
+               "the mouse dialogs to close")
+
+
+def dialog_title_at(frame, y):
+    """True when a dialog's dark title strip runs across the window's middle at y."""
+    return frame.count((470, y + 3, 300, 1), near(DARK_BLUE, 10)) > 280 \
+        and frame.count((470, y + 40, 300, 1), near(PANEL_GREY, 10)) > 150
+
+
+# --- the overlay dialogs --------------------------------------------------
+
+def title_strip_y(frame):
+    """y of a dialog's title strip (dark, 380 px wide, centred), or None."""
+    dark = near(DARK_BLUE, 10)
+    for y in range(255, 300):
+        if frame.count((455, y, 370, 1), dark) > 360 and frame.pixel(448, y) != DARK_BLUE:
+            return y
+    return None
+
+
+def dialog_state(frame):
+    """What the overlay shows in the window's middle.
+
+    Returns one of: None, "popup-asking", "popup-not-ready", "popup-waiting",
+    "alert-success", "alert-failure", "alert", "confirm", "confirm-caution".
+    """
+    dark = near(DARK_BLUE, 30)
+    grey = near(PANEL_GREY, 6)
+    # The waiting animation is a grey square over the popup's middle that
+    # hides the middle of the title strip's lower part: there the strip
+    # shows only at its two ends, and orange dots turn inside the box.
+    for y in range(262, 290, 2):
+        if frame.count((455, y, 80, 1), near(DARK_BLUE, 10)) >= 78 \
+                and frame.count((745, y, 80, 1), near(DARK_BLUE, 10)) >= 78 \
+                and frame.count((560, y, 160, 1), grey) >= 150 \
+                and frame.count((545, 290, 190, 165), is_orange) > 30:
+            return "popup-waiting"
+    if title_strip_y(frame) is None:
+        return None
+    next_button = frame.count((778, 405, 32, 32), dark)
+    if next_button > 300:
+        picture_orange = frame.count((475, 347, 260, 86), is_orange)
+        return "popup-not-ready" if picture_orange > 30 else "popup-asking"
+    left_button = frame.count((475, 400, 150, 30), dark)
+    right_button = frame.count((655, 400, 150, 30), dark)
+    if left_button > 60 and right_button > 60:
+        caution = frame.count((470, 300, 60, 60), is_orange)
+        return "confirm-caution" if caution > 100 else "confirm"
+    if frame.count((745, 410, 65, 30), dark) > 60:
+        if frame.count((475, 300, 45, 45), is_sky_blue) > 200:
+            return "alert-success"
+        if frame.count((475, 300, 45, 45), is_orange) > 100:
+            return "alert-failure"
+        return "alert"
+    return "unknown dialog"
+
+
+def wait_dialog(expected, timeout=10):
+    """Waits until the overlay shows `expected` (a dialog_state value)."""
+    seen = []
+
+    def check():
+        state = dialog_state(Frame())
+        if not seen or seen[-1] != state:
+            seen.append(state)
+        return state == expected
+    try:
+        wait_until(check, timeout, "the dialog %r" % expected)
+    except Failure as e:
+        fail("%s (states seen: %s)" % (e, seen))
+
+
+def wait_no_dialog(timeout=5):
+    wait_until(lambda: dialog_state(Frame()) is None, timeout, "the dialog to close")
+
+
+def upload(app, units_result="alert-success", timeout=15):
+    """"Save to device", the popup's next button, and the result.
+
+    Returns the milliseconds from the popup's 2000 ms timer expiring to the
+    list close being acknowledged, from the log's time stamps (None when the
+    upload sent no list close).
+    """
+    app.set_mark()
+    click(*SAVE_DEVICE)
+    wait_dialog("popup-asking")
+    app.set_mark()
+    click(*POPUP_NEXT, settle=0)
+    wait_dialog(units_result, timeout)
+    return upload_timing(app.since_mark())
+
+
+def log_time(line):
+    """Seconds of a log line's "[s.mmm]" stamp, or None."""
+    if not line.startswith("["):
+        return None
+    try:
+        return float(line[1:line.index("]")])
+    except ValueError:
+        return None
+
+
+def upload_timing(log):
+    lines = [l for l in log.splitlines() if log_time(l) is not None]
+    opened = [i for i, l in enumerate(lines) if "hid_open() ok" in l]
+    closed = [l for l in lines if "sendListAmountClose ok." in l]
+    if not opened or not closed:
+        return None
+    start = log_time(lines[opened[0]])
+    # The first line logged 1.9 s or more after the open is the timer's
+    # first call into the switch: its expiry.
+    expiry = [log_time(l) for l in lines[opened[0]:] if log_time(l) - start >= 1.9]
+    if not expiry:
+        return None
+    return round((log_time(closed[-1]) - expiry[0]) * 1000)
+
+
+# ---------------------------------------------------------------------------
+# The virtual switch's record
+# ---------------------------------------------------------------------------
+
+def switch_record():
+    path = os.environ.get("VIRTUAL_SWITCH_JSON")
+    if not path:
+        fail("VIRTUAL_SWITCH_JSON is not set: run under virtual-switch --json FILE")
+    with open(path) as f:
+        return json.load(f)
+
+
+def expect_list(lst, ports, mouse, what="the list"):
+    """Checks one list transaction the switch accepted.
+
+    ports: [(port, row, col, width, height)] in the order sent (serial 0, 1, ...);
+    mouse: (acceleration, speed, position).
+    """
+    records = len(ports) + 1
+    problems = []
+    if not lst.get("closed"):
+        problems.append("the list was not closed")
+    for key in ("announced", "recordsAccepted", "closeCount"):
+        if lst.get(key) != records:
+            problems.append("%s %s, expected %d" % (key, lst.get(key), records))
+    got = [(p["serialNum"], p["port"], p["row"], p["col"], p["width"], p["height"]) for p in lst.get("ports", [])]
+    want = [(i,) + tuple(p) for i, p in enumerate(ports)]
+    if got != want:
+        problems.append("port records (serial, port, row, col, width, height)\n   got  %s\n   want %s" % (got, want))
+    m = lst.get("mouse")
+    want_mouse = {"serialNum": len(ports), "acceleration": mouse[0], "speed": mouse[1], "position": mouse[2]}
+    if m != want_mouse:
+        problems.append("mouse record %s, expected %s" % (m, want_mouse))
+    if problems:
+        fail("%s: %s" % (what, "; ".join(problems)))
