@@ -7,6 +7,8 @@ with a fresh temporary HOME; the executable comes from $ORVA_APP.
   e2e_scenarios.py upload            "New", place, resolution, port, upload
   e2e_scenarios.py template          template 10 with two units: eight monitors
   e2e_scenarios.py template-one-unit template 10 with one unit: confirm, continue
+  e2e_scenarios.py refused-twice     a record refused twice is resent and accepted
+  e2e_scenarios.py refusing          a record refused forever ends in a failure
   e2e_scenarios.py profile           save a .dl file, reopen it from the recent list
   e2e_scenarios.py instance-quit     second start refused; quitting from the editor
 """
@@ -162,6 +164,63 @@ def scenario_template_one_unit(home):
         app.stop()
 
 
+TEMPLATE_1 = [(1 + i, 1, 1 + i, 1600, 900) for i in range(4)]
+
+
+def open_template_1(app):
+    wait_home(app)
+    click(*template_center(1))
+    wait_editor(app)
+    choose_resolution("1600 * 900")
+    park_pointer()
+
+
+def scenario_refused_twice(home):
+    """The switch refuses the second record twice: resent, then accepted."""
+    app = Utility(home)
+    try:
+        open_template_1(app)
+        upload(app)
+        record = lists()
+        if len(record) != 1:
+            fail("expected one list, the switch has %d" % len(record))
+        expect_list(record[0], TEMPLATE_1, (0, 0, 0))
+        if record[0]["refusals"] != 2:
+            fail("the switch refused %d time(s), expected 2" % record[0]["refusals"])
+        dismiss_alert()
+    finally:
+        app.stop()
+
+
+def scenario_refusing(home):
+    """The switch refuses the second record forever: the upload gives up."""
+    app = Utility(home)
+    try:
+        open_template_1(app)
+        started = time.time()
+        upload(app, units_result="alert-failure")
+        print("failure shown %.1f s after the next button" % (time.time() - started))
+        record = switch_record()
+        if len(record["lists"]) != 1:
+            fail("expected one list, the switch has %d" % len(record["lists"]))
+        lst = record["lists"][0]
+        if [p["port"] for p in lst["ports"]] != [1]:
+            fail("accepted port records %s, expected only port 1's" % lst["ports"])
+        # Sent once and resent at most three times.
+        if not 2 <= lst["refusals"] <= 4:
+            fail("the refused record was sent %d time(s)" % lst["refusals"])
+        if lst["mouse"] is not None:
+            fail("a mouse record followed the refused record: %s" % lst["mouse"])
+        reports = [r["report"][:2] for r in record["received"]]
+        transaction = reports[len(reports) - 1 - reports[::-1].index("42"):]
+        want = ["42", "43"] + ["43"] * lst["refusals"] + ["45"]
+        if transaction != want:
+            fail("the list transaction was %s, expected %s" % (transaction, want))
+        dismiss_alert()
+    finally:
+        app.stop()
+
+
 # Arrangement of the profile scenario: (port, relative row, column, width, height).
 PROFILE = [
     (1, 1, 2, 1280, 1024),   # (2, 4)
@@ -295,6 +354,8 @@ SCENARIOS = {
     "upload": scenario_upload,
     "template": scenario_template,
     "template-one-unit": scenario_template_one_unit,
+    "refused-twice": scenario_refused_twice,
+    "refusing": scenario_refusing,
     "profile": scenario_profile,
     "instance-quit": scenario_instance_quit,
 }
