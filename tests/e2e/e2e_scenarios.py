@@ -47,9 +47,10 @@ def lists():
     return switch_record()["lists"]
 
 
-def report_timing(ms, monitors):
-    if ms is not None:
-        print("upload of %d monitor(s): %d ms from the 2000 ms timer's expiry to the list close" % (monitors, ms))
+def report_timing(times, monitors):
+    if times is not None:
+        print("upload of %d monitor(s): the wait ended %d ms after the open; %d ms from its end to the list close"
+              % (monitors, times[0], times[1]))
 
 
 # Arrangement built by hand in the upload scenario, in the order the switch
@@ -83,8 +84,7 @@ def scenario_upload(home):
     try:
         wait_home(app)
         build_by_hand()
-        ms = upload(app)
-        report_timing(ms, 4)
+        report_timing(upload(app), 4)
         record = lists()
         if len(record) != 1:
             fail("expected one list, the switch has %d" % len(record))
@@ -115,8 +115,7 @@ def scenario_template(home):
     app = Utility(home)
     try:
         open_template_10(app)
-        ms = upload(app)
-        report_timing(ms, 8)
+        report_timing(upload(app), 8)
         record = lists()
         if len(record) != 1:
             fail("expected one list, the switch has %d" % len(record))

@@ -462,9 +462,10 @@ def wait_no_dialog(timeout=5):
 def upload(app, units_result="alert-success", timeout=15):
     """"Save to device", the popup's next button, and the result.
 
-    Returns the milliseconds from the popup's 2000 ms timer expiring to the
-    list close being acknowledged, from the log's time stamps (None when the
-    upload sent no list close).
+    Returns, from the log's time stamps, the milliseconds from opening the
+    switch to the popup's 2000 ms timer expiring, and from that expiry to
+    the list close being acknowledged, after which the same handler shows
+    the result (None when the upload sent no list close).
     """
     app.set_mark()
     click(*SAVE_DEVICE)
@@ -497,7 +498,7 @@ def upload_timing(log):
     expiry = [log_time(l) for l in lines[opened[0]:] if log_time(l) - start >= 1.9]
     if not expiry:
         return None
-    return round((log_time(closed[-1]) - expiry[0]) * 1000)
+    return (round((expiry[0] - start) * 1000), round((log_time(closed[-1]) - expiry[0]) * 1000))
 
 
 # ---------------------------------------------------------------------------
