@@ -9,6 +9,7 @@ with a fresh temporary HOME; the executable comes from $ORVA_APP.
   e2e_scenarios.py template-one-unit template 10 with one unit: confirm, continue
   e2e_scenarios.py refused-twice     a record refused twice is resent and accepted
   e2e_scenarios.py refusing          a record refused forever ends in a failure
+  e2e_scenarios.py popup-closed      the popup closed during the wait still uploads
   e2e_scenarios.py profile           save a .dl file, reopen it from the recent list
   e2e_scenarios.py instance-quit     second start refused; quitting from the editor
 """
@@ -20,8 +21,8 @@ import time
 
 import orva_driver
 from orva_driver import (ALERT_OK, CLOSE_CONTROL, CONFIRM_LEFT, CONFIRM_RIGHT, MONITOR_BLUE, NAME,
-                         NEW_BUTTON, RECENT_ROW_1, SAVE_LOCAL, VERTICAL_BUTTON, Failure, Frame, Utility,
-                         cell_body, cell_tile, choose_port, choose_resolution, click, double_click,
+                         NEW_BUTTON, POPUP_CLOSE, POPUP_NEXT, RECENT_ROW_1, SAVE_DEVICE, SAVE_LOCAL, VERTICAL_BUTTON, Failure, Frame, Utility,
+                         cell_body, cell_tile, choose_port, dialog_state, choose_resolution, click, double_click,
                          expect_list, fail, keys, near, park_pointer, set_mouse, switch_record,
                          template_center, type_text, upload, visible_windows, wait_dialog, wait_editor,
                          wait_home, wait_no_dialog, wait_until, xdo)
@@ -191,6 +192,30 @@ def scenario_refused_twice(home):
         app.stop()
 
 
+def scenario_popup_closed(home):
+    """Closing the popup during the wait does not stop the upload."""
+    app = Utility(home)
+    try:
+        open_template_1(app)
+        click(*SAVE_DEVICE)
+        wait_dialog("popup-asking")
+        app.set_mark()
+        click(*POPUP_NEXT, settle=0)
+        wait_dialog("popup-waiting", timeout=1.5)
+        click(*POPUP_CLOSE, settle=0)
+        wait_until(lambda: "device num:" not in app.since_mark()
+                   and dialog_state(Frame()) is None, 1.5, "the popup to hide before the wait ends")
+        app.wait_for_log("sendListAmountClose ok.")
+        wait_dialog("alert-success")
+        record = lists()
+        if len(record) != 1:
+            fail("expected one list, the switch has %d" % len(record))
+        expect_list(record[0], TEMPLATE_1, (0, 0, 0))
+        dismiss_alert()
+    finally:
+        app.stop()
+
+
 def scenario_refusing(home):
     """The switch refuses the second record forever: the upload gives up."""
     app = Utility(home)
@@ -355,6 +380,7 @@ SCENARIOS = {
     "template-one-unit": scenario_template_one_unit,
     "refused-twice": scenario_refused_twice,
     "refusing": scenario_refusing,
+    "popup-closed": scenario_popup_closed,
     "profile": scenario_profile,
     "instance-quit": scenario_instance_quit,
 }

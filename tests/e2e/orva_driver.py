@@ -265,6 +265,7 @@ CONFIRM_LEFT = (550, 415)
 CONFIRM_RIGHT = (730, 415)
 ALERT_OK = (777, 425)
 POPUP_NEXT = (794, 421)
+POPUP_CLOSE = (815, 274)
 # Mouse dialogs.
 ACCELERATION_CHECK = (482, 331)
 ACCELERATION_OK = (778, 403)
@@ -441,18 +442,28 @@ def dialog_state(frame):
 
 
 def wait_dialog(expected, timeout=10):
-    """Waits until the overlay shows `expected` (a dialog_state value)."""
+    """Waits until the overlay shows `expected` (a dialog_state value).
+
+    Fails early when another result dialog stays shown for two seconds."""
     seen = []
+    since = [time.time()]
 
     def check():
         state = dialog_state(Frame())
         if not seen or seen[-1] != state:
             seen.append(state)
-        return state == expected
+            since[0] = time.time()
+        if state == expected:
+            return True
+        if state not in (None, "popup-asking", "popup-waiting") and time.time() - since[0] > 2:
+            fail("expected the dialog %r, but %r is shown (states seen: %s)" % (expected, state, seen))
+        return False
     try:
         wait_until(check, timeout, "the dialog %r" % expected)
     except Failure as e:
-        fail("%s (states seen: %s)" % (e, seen))
+        if "states seen" in str(e):
+            raise
+        raise Failure("%s (states seen: %s)" % (e, seen))
 
 
 def wait_no_dialog(timeout=5):
