@@ -71,7 +71,7 @@
     <message>
         <location line="-261"/>
         <source>Do you want to save the change? If yes, please save the configuration before leaving.</source>
-        <translation>是否要保存更改？如需保存，请在退出前先保存配置。</translation>
+        <translation>是否保存更改？如需保存，请在退出前先保存配置。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -255,7 +255,7 @@
     <message>
         <location line="+321"/>
         <source>Delete this setting.</source>
-        <translation>删除此显示器设置。</translation>
+        <translation>删除此显示器设置？</translation>
     </message>
     <message>
         <location line="+17"/>

@@ -71,7 +71,7 @@
     <message>
         <location line="-261"/>
         <source>Do you want to save the change? If yes, please save the configuration before leaving.</source>
-        <translation>是否要儲存變更？若要儲存，請在結束前先儲存設定。</translation>
+        <translation>是否儲存變更？若要儲存，請在結束前先儲存設定。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -255,7 +255,7 @@
     <message>
         <location line="+321"/>
         <source>Delete this setting.</source>
-        <translation>刪除此螢幕設定。</translation>
+        <translation>刪除此螢幕設定？</translation>
     </message>
     <message>
         <location line="+17"/>

@@ -184,7 +184,7 @@
         <location line="+102"/>
         <location line="+584"/>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <location line="-687"/>
@@ -255,7 +255,7 @@
     <message>
         <location line="+321"/>
         <source>Delete this setting.</source>
-        <translation>Diesen Monitor entfernen?</translation>
+        <translation>Monitor entfernen?</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -295,12 +295,12 @@
     <message>
         <location line="+75"/>
         <source>Save to local</source>
-        <translation>Lokal speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Save to device</source>
-        <translation>An Gerät übertragen</translation>
+        <translation>Übertragen</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -438,7 +438,7 @@
     <message>
         <location line="+76"/>
         <source>Please check connection before saving to device.</source>
-        <translation>Bitte prüfen Sie die Verbindung, bevor Sie an das Gerät übertragen.</translation>
+        <translation>Bitte prüfen Sie vor dem Übertragen die Verbindung.</translation>
     </message>
 </context>
 </TS>

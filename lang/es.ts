@@ -255,7 +255,7 @@
     <message>
         <location line="+321"/>
         <source>Delete this setting.</source>
-        <translation>¿Eliminar este monitor?</translation>
+        <translation>¿Eliminar monitor?</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -295,12 +295,12 @@
     <message>
         <location line="+75"/>
         <source>Save to local</source>
-        <translation>Guardar en local</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Save to device</source>
-        <translation>Guardar en dispositivo</translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -354,22 +354,22 @@
     <message>
         <location line="+19"/>
         <source>Upper left</source>
-        <translation>Arriba a la izquierda</translation>
+        <translation>Arriba izq.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Upper right</source>
-        <translation>Arriba a la derecha</translation>
+        <translation>Arriba der.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lower left</source>
-        <translation>Abajo a la izquierda</translation>
+        <translation>Abajo izq.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lower right</source>
-        <translation>Abajo a la derecha</translation>
+        <translation>Abajo der.</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -295,12 +295,12 @@
     <message>
         <location line="+75"/>
         <source>Save to local</source>
-        <translation>Enregistrer en local</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Save to device</source>
-        <translation>Envoyer à l’appareil</translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -354,22 +354,22 @@
     <message>
         <location line="+19"/>
         <source>Upper left</source>
-        <translation>En haut à gauche</translation>
+        <translation>Haut gauche</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Upper right</source>
-        <translation>En haut à droite</translation>
+        <translation>Haut droite</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lower left</source>
-        <translation>En bas à gauche</translation>
+        <translation>Bas gauche</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lower right</source>
-        <translation>En bas à droite</translation>
+        <translation>Bas droite</translation>
     </message>
     <message>
         <location line="+11"/>

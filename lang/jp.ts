@@ -48,7 +48,7 @@
     <message>
         <location filename="../src/Qml/main.qml" line="+96"/>
         <source>The RV480DL firmware is lower than the Driftway Switching Utility firmware. Some functions may not be available until the device firmware is upgraded.</source>
-        <translation>RV480DL のファームウェアが Driftway Switching ユーティリティの対応バージョンより古いため、デバイスのファームウェアを更新するまで一部の機能を使用できない場合があります。</translation>
+        <translation>RV480DL のファームウェアがこのユーティリティより古いため、更新するまで一部の機能を使用できない場合があります。</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -184,7 +184,7 @@
         <location line="+102"/>
         <location line="+584"/>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="-687"/>
@@ -214,12 +214,12 @@
     <message>
         <location line="+73"/>
         <source>Only one RV480DL is connected. Please confirm the respective row number or column number of the monitor layout is equal to or less than 4.</source>
-        <translation>RV480DL が 1 台しか接続されていません。モニター配置の行数と列数がそれぞれ 4 以下であることを確認してください。</translation>
+        <translation>接続されている RV480DL は 1 台です。モニター配置は 4 行 4 列以内にしてください。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Only one RV480DL is connected. We save port 1-4 monitor layout only. Do you want to continue?</source>
-        <translation>RV480DL が 1 台しか接続されていないため、ポート 1-4 のモニター配置のみ保存します。続行しますか？</translation>
+        <translation>接続されている RV480DL は 1 台のため、ポート 1-4 のモニター配置のみ保存します。続行しますか？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -229,7 +229,7 @@
     <message>
         <location line="+6"/>
         <source>Only one RV480DL is connected. Please set port number between P1 to P4.</source>
-        <translation>RV480DL が 1 台しか接続されていません。ポートは P1～P4 の範囲で設定してください。</translation>
+        <translation>接続されている RV480DL は 1 台です。ポートは P1～P4 の範囲で設定してください。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -255,7 +255,7 @@
     <message>
         <location line="+321"/>
         <source>Delete this setting.</source>
-        <translation>このモニター設定を削除します。</translation>
+        <translation>削除しますか？</translation>
     </message>
     <message>
         <location line="+17"/>

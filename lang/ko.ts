@@ -255,7 +255,7 @@
     <message>
         <location line="+321"/>
         <source>Delete this setting.</source>
-        <translation>이 모니터 설정을 삭제합니다.</translation>
+        <translation>이 모니터를 삭제할까요?</translation>
     </message>
     <message>
         <location line="+17"/>

@@ -295,12 +295,12 @@
     <message>
         <location line="+75"/>
         <source>Save to local</source>
-        <translation>Salvar localmente</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Save to device</source>
-        <translation>Salvar no dispositivo</translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -354,22 +354,22 @@
     <message>
         <location line="+19"/>
         <source>Upper left</source>
-        <translation>Superior esquerdo</translation>
+        <translation>Sup. esq.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Upper right</source>
-        <translation>Superior direito</translation>
+        <translation>Sup. dir.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lower left</source>
-        <translation>Inferior esquerdo</translation>
+        <translation>Inf. esq.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lower right</source>
-        <translation>Inferior direito</translation>
+        <translation>Inf. dir.</translation>
     </message>
     <message>
         <location line="+11"/>

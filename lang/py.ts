@@ -255,7 +255,7 @@
     <message>
         <location line="+321"/>
         <source>Delete this setting.</source>
-        <translation>Удалить этот монитор?</translation>
+        <translation>Удалить монитор?</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -295,12 +295,12 @@
     <message>
         <location line="+75"/>
         <source>Save to local</source>
-        <translation>Сохранить в файл</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Save to device</source>
-        <translation>Записать в устройство</translation>
+        <translation>Передать</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -354,22 +354,22 @@
     <message>
         <location line="+19"/>
         <source>Upper left</source>
-        <translation>Вверху слева</translation>
+        <translation>Верх слева</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Upper right</source>
-        <translation>Вверху справа</translation>
+        <translation>Верх справа</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lower left</source>
-        <translation>Внизу слева</translation>
+        <translation>Низ слева</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lower right</source>
-        <translation>Внизу справа</translation>
+        <translation>Низ справа</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -438,7 +438,7 @@
     <message>
         <location line="+76"/>
         <source>Please check connection before saving to device.</source>
-        <translation>Перед записью в устройство проверьте подключение.</translation>
+        <translation>Перед передачей проверьте подключение к устройству.</translation>
     </message>
 </context>
 </TS>
