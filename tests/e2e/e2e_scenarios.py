@@ -12,6 +12,7 @@ with a fresh temporary HOME; the executable comes from $ORVA_APP.
   e2e_scenarios.py popup-closed      the popup closed during the wait still uploads
   e2e_scenarios.py profile           save a .dl file, reopen it from the recent list
   e2e_scenarios.py instance-quit     second start refused; quitting from the editor
+  e2e_scenarios.py quit-home         quitting from the home page
 """
 
 import os
@@ -20,12 +21,12 @@ import tempfile
 import time
 
 import orva_driver
-from orva_driver import (ALERT_OK, CLOSE_CONTROL, CONFIRM_LEFT, CONFIRM_RIGHT, MONITOR_BLUE, NAME,
-                         NEW_BUTTON, POPUP_CLOSE, POPUP_NEXT, RECENT_ROW_1, SAVE_DEVICE, SAVE_LOCAL, VERTICAL_BUTTON, Failure, Frame, Utility,
-                         cell_body, cell_tile, choose_port, dialog_state, choose_resolution, click, double_click,
-                         expect_list, fail, keys, near, park_pointer, set_mouse, switch_record,
-                         template_center, type_text, upload, visible_windows, wait_dialog, wait_editor,
-                         wait_home, wait_no_dialog, wait_until, xdo)
+from orva_driver import (ALERT_OK, CLOSE_CONTROL, CONFIRM_LEFT, CONFIRM_RIGHT, MONITOR_BLUE, NAME, NEW_BUTTON,
+                         POPUP_CLOSE, POPUP_NEXT, RECENT_ROW_1, SAVE_DEVICE, SAVE_LOCAL, VERTICAL_BUTTON, Failure,
+                         Frame, Utility, cell_body, cell_tile, choose_port, choose_resolution, click, dialog_state,
+                         double_click, expect_lines, expect_list, fail, keys, near, park_pointer, set_mouse,
+                         switch_record, template_center, type_text, upload, visible_windows, wait_dialog,
+                         wait_editor, wait_home, wait_no_dialog, wait_until, xdo)
 
 
 def monitor_at(row, col):
@@ -224,6 +225,7 @@ def scenario_refusing(home):
         started = time.time()
         upload(app, units_result="alert-failure")
         print("failure shown %.1f s after the next button" % (time.time() - started))
+        expect_lines(1, "the failure alert")         # "Failed to upload data."
         record = switch_record()
         if len(record["lists"]) != 1:
             fail("expected one list, the switch has %d" % len(record["lists"]))
@@ -257,6 +259,9 @@ PROFILE_MOUSE = (1, 7, 3)
 def quit_from_editor(app):
     click(*CLOSE_CONTROL)
     wait_dialog("confirm")
+    # "Do you want to save the change? If yes, please save the configuration
+    # before leaving." on two lines.
+    expect_lines(2, "the save reminder")
     click(*CONFIRM_LEFT, settle=0)               # "Quit"
     status = app.wait_exit()
     if status != 0:
@@ -374,6 +379,28 @@ def scenario_instance_quit(home):
         first.stop()
 
 
+def scenario_quit_home(home):
+    app = Utility(home)
+    try:
+        wait_home(app)
+        click(*CLOSE_CONTROL)
+        wait_dialog("confirm")
+        expect_lines(1, "the quit question")         # "Do you want to quit?"
+        click(*CONFIRM_RIGHT)                        # "Cancel"
+        wait_no_dialog()
+        time.sleep(0.5)
+        if not app.running():
+            fail("the utility ended after \"Cancel\"")
+        click(*CLOSE_CONTROL)
+        wait_dialog("confirm")
+        click(*CONFIRM_LEFT, settle=0)               # "OK"
+        status = app.wait_exit()
+        if status != 0:
+            fail("the utility ended with status %d:\n%s" % (status, app.tail()))
+    finally:
+        app.stop()
+
+
 SCENARIOS = {
     "upload": scenario_upload,
     "template": scenario_template,
@@ -383,6 +410,7 @@ SCENARIOS = {
     "popup-closed": scenario_popup_closed,
     "profile": scenario_profile,
     "instance-quit": scenario_instance_quit,
+    "quit-home": scenario_quit_home,
 }
 
 
@@ -391,6 +419,10 @@ def main():
         print(__doc__)
         return 2
     name = sys.argv[1]
+    missing = orva_driver.missing_tools()
+    if missing:
+        print("FAIL: %s: not installed: %s" % (name, ", ".join(missing)))
+        return 1
     started = time.time()
     orva_driver.FAILURE_SHOT = os.path.join(os.getcwd(), "e2e-%s-failure.png" % name)
     with tempfile.TemporaryDirectory(prefix="orva-e2e-") as home:

@@ -9,6 +9,7 @@ screen's top-left corner; every position below is in screen pixels.
 
 import json
 import os
+import shutil
 import subprocess
 import time
 
@@ -117,6 +118,16 @@ def screenshot(path):
 # ---------------------------------------------------------------------------
 # Windows, pointer and keyboard
 # ---------------------------------------------------------------------------
+
+def missing_tools():
+    """Debian packages whose programs the driver needs and cannot find."""
+    missing = []
+    if not shutil.which("xdotool"):
+        missing.append("xdotool")
+    if not os.access(IMPORT, os.X_OK):
+        missing.append("imagemagick (%s)" % IMPORT)
+    return missing
+
 
 def xdo(*args):
     return subprocess.run(["xdotool"] + [str(a) for a in args], capture_output=True, text=True).stdout
@@ -441,6 +452,24 @@ def dialog_state(frame):
     return "unknown dialog"
 
 
+def message_lines(frame):
+    """Number of text lines of the message of the dialog whose title strip is shown."""
+    top = title_strip_y(frame)
+    if top is None:
+        return 0
+    text = near(DARK_BLUE, 70)
+    bands, blank = 0, 99
+    for y in range(top + 30, top + 125):
+        if frame.count((460, y, 360, 1), text) > 0:
+            # Rows closer than 5 blank rows (descenders) belong to one line.
+            if blank >= 5:
+                bands += 1
+            blank = 0
+        else:
+            blank += 1
+    return bands
+
+
 def wait_dialog(expected, timeout=10):
     """Waits until the overlay shows `expected` (a dialog_state value).
 
@@ -464,6 +493,13 @@ def wait_dialog(expected, timeout=10):
         if "states seen" in str(e):
             raise
         raise Failure("%s (states seen: %s)" % (e, seen))
+
+
+def expect_lines(count, what):
+    """The shown dialog's message runs over `count` lines (tells texts apart)."""
+    lines = message_lines(Frame())
+    if lines != count:
+        fail("%s: the message has %d line(s), expected %d" % (what, lines, count))
 
 
 def wait_no_dialog(timeout=5):

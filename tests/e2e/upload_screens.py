@@ -20,16 +20,19 @@ import time
 
 import orva_driver
 from orva_driver import (ALERT_OK, CONFIRM_LEFT, NEW_BUTTON, POPUP_NEXT, SAVE_DEVICE, Failure, Frame, Utility,
-                         cell_body, choose_port, choose_resolution, click, dialog_state, park_pointer,
+                         cell_body, choose_port, choose_resolution, click, dialog_state, expect_lines, park_pointer,
                          screenshot, wait_dialog, wait_editor, wait_home, wait_no_dialog, xdo)
 
 OUT = "."
 
 
-def shot(name, state):
-    """Keeps a picture of the window once the overlay shows `state`."""
+def shot(name, state, lines=None):
+    """Keeps a picture of the window once the overlay shows `state` (with a
+    message of `lines` lines)."""
     wait_dialog(state)
     time.sleep(0.2)
+    if lines is not None:
+        expect_lines(lines, name)
     path = os.path.join(OUT, name + ".png")
     screenshot(path)
     print("  %s.png" % name)
@@ -62,7 +65,7 @@ def stage_switch(app):
     click(*POPUP_NEXT, settle=0)
     park_pointer()
     shot("popup-waiting", "popup-waiting")
-    shot("alert-success", "alert-success")
+    shot("alert-success", "alert-success", lines=1)
     click(*ALERT_OK)
     wait_no_dialog()
 
@@ -73,7 +76,7 @@ def stage_switch(app):
     ask()
     click(*POPUP_NEXT, settle=0)
     park_pointer()
-    shot("confirm-secondary-ports", "confirm-caution")
+    shot("confirm-secondary-ports", "confirm-caution", lines=3)
     click(*CONFIRM_LEFT)                         # "Cancel"
     wait_no_dialog()
 
@@ -84,7 +87,7 @@ def stage_switch(app):
     ask()
     click(*POPUP_NEXT, settle=0)
     park_pointer()
-    shot("alert-ports", "alert-failure")
+    shot("alert-ports", "alert-failure", lines=3)
     click(*ALERT_OK)
     wait_no_dialog()
 
@@ -94,7 +97,7 @@ def stage_switch(app):
     ask()
     click(*POPUP_NEXT, settle=0)
     park_pointer()
-    shot("alert-span", "alert-failure")
+    shot("alert-span", "alert-failure", lines=4)
 
 
 def stage_refusing(app):
@@ -102,7 +105,7 @@ def stage_refusing(app):
     ask()
     click(*POPUP_NEXT, settle=0)
     park_pointer()
-    shot("alert-failure", "alert-failure")
+    shot("alert-failure", "alert-failure", lines=1)
 
 
 def stage_absent(app):
@@ -130,6 +133,9 @@ def main():
     OUT = os.path.abspath(sys.argv[1])
     os.makedirs(OUT, exist_ok=True)
     stage = sys.argv[2]
+    if orva_driver.missing_tools():
+        print("not installed: " + ", ".join(orva_driver.missing_tools()))
+        return 1
     orva_driver.FAILURE_SHOT = os.path.join(OUT, "failure-%s.png" % stage)
     with tempfile.TemporaryDirectory(prefix="orva-shots-") as home:
         os.environ["TMPDIR"] = home
