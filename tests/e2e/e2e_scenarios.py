@@ -10,6 +10,8 @@ with a fresh temporary HOME; the executable comes from $ORVA_APP.
   e2e_scenarios.py refused-twice     a record refused twice is resent and accepted
   e2e_scenarios.py refusing          a record refused forever ends in a failure
   e2e_scenarios.py popup-closed      the popup closed during the wait still uploads
+  e2e_scenarios.py unplugged         the switch goes away during the upload
+  e2e_scenarios.py no-switch         no switch: the popup's not-ready state (no virtual switch)
   e2e_scenarios.py profile           save a .dl file, reopen it from the recent list
   e2e_scenarios.py instance-quit     second start refused; quitting from the editor
   e2e_scenarios.py quit-home         quitting from the home page
@@ -189,6 +191,56 @@ def scenario_refused_twice(home):
         if record[0]["refusals"] != 2:
             fail("the switch refused %d time(s), expected 2" % record[0]["refusals"])
         dismiss_alert()
+    finally:
+        app.stop()
+
+
+def scenario_unplugged(home):
+    """The switch goes away after the first port record: the upload ends."""
+    app = Utility(home)
+    try:
+        open_template_1(app)
+        upload(app, units_result="alert-failure")
+        expect_lines(1, "the failure alert")         # "Failed to upload data."
+        record = switch_record()
+        if record["attached"]:
+            fail("the switch was not unplugged: the test's transfer count is off")
+        lists_ = record["lists"]
+        if len(lists_) != 1 or [p["port"] for p in lists_[0]["ports"]] != [1] or lists_[0]["closed"]:
+            fail("expected one open list with port 1's record only, got %s" % lists_)
+        dismiss_alert()
+        if not app.running():
+            fail("the utility ended")
+    finally:
+        app.stop()
+
+
+def scenario_no_switch(home):
+    """Without a switch the popup says so and stays; pressing next again
+    changes nothing; its close control hides it."""
+    app = Utility(home)
+    try:
+        wait_home(app)
+        click(*NEW_BUTTON)
+        wait_editor(app)
+        place(2, 2)
+        choose_resolution("1920 * 1080")
+        park_pointer()
+        click(*SAVE_DEVICE)
+        wait_dialog("popup-asking")
+        for attempt in range(2):
+            click(*POPUP_NEXT)
+            park_pointer()
+            wait_dialog("popup-not-ready")
+        # No timer runs: still there after the 2000 ms an open would wait.
+        time.sleep(2.5)
+        wait_dialog("popup-not-ready", timeout=1)
+        if "device num:" in app.text():
+            fail("the switch was asked for its version without being opened")
+        click(*POPUP_CLOSE)
+        wait_no_dialog()
+        # The editor takes input again: a second monitor can be placed.
+        place(2, 3)
     finally:
         app.stop()
 
@@ -408,6 +460,8 @@ SCENARIOS = {
     "refused-twice": scenario_refused_twice,
     "refusing": scenario_refusing,
     "popup-closed": scenario_popup_closed,
+    "unplugged": scenario_unplugged,
+    "no-switch": scenario_no_switch,
     "profile": scenario_profile,
     "instance-quit": scenario_instance_quit,
     "quit-home": scenario_quit_home,
