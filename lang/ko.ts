@@ -48,7 +48,7 @@
     <message>
         <location filename="../src/Qml/main.qml" line="+96"/>
         <source>The RV480DL firmware is lower than the Driftway Switching Utility firmware. Some functions may not be available until the device firmware is upgraded.</source>
-        <translation>RV480DL 펌웨어 버전이 Driftway Switching 유틸리티가 요구하는 버전보다 낮습니다. 장치 펌웨어를 업그레이드하기 전까지 일부 기능을 사용하지 못할 수 있습니다.</translation>
+        <translation>RV480DL 펌웨어가 이 유틸리티보다 오래되어 펌웨어를 업그레이드하기 전까지 일부 기능을 사용하지 못할 수 있습니다.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -214,7 +214,7 @@
     <message>
         <location line="+73"/>
         <source>Only one RV480DL is connected. Please confirm the respective row number or column number of the monitor layout is equal to or less than 4.</source>
-        <translation>RV480DL이 한 대만 연결되어 있습니다. 모니터 배치의 행 수와 열 수가 각각 4 이하인지 확인하십시오.</translation>
+        <translation>RV480DL이 한 대만 연결되어 있습니다. 모니터 배치를 4행 4열 이내로 하십시오.</translation>
     </message>
     <message>
         <location line="+10"/>

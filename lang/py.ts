@@ -136,7 +136,7 @@
     <message>
         <location line="-388"/>
         <source>Unselected</source>
-        <translation>Не выбран</translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <location line="+133"/>
@@ -151,7 +151,7 @@
     <message>
         <location line="+65"/>
         <source>Select Resolution</source>
-        <translation>Выберите разрешение</translation>
+        <translation>Выбор разрешения</translation>
     </message>
     <message>
         <location line="+184"/>
@@ -420,7 +420,7 @@
     <message>
         <location line="+24"/>
         <source>Select Resolution</source>
-        <translation>Выберите разрешение</translation>
+        <translation>Выбор разрешения</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -433,7 +433,7 @@
     <message>
         <location filename="../src/Qml/uploadKvm.qml" line="+24"/>
         <source>Device connection is not ready, Please try again.</source>
-        <translation>Устройство не готово к подключению. Повторите попытку.</translation>
+        <translation>Соединение с устройством не установлено. Повторите попытку.</translation>
     </message>
     <message>
         <location line="+76"/>
