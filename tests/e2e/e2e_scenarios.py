@@ -135,7 +135,7 @@ def scenario_template_one_unit(home):
     try:
         open_template_10(app)
         # Ports 5 to 8 are beyond one unit: the caution question first.
-        upload(app, units_result="confirm-caution")
+        upload(app, result="confirm-caution")
         if lists():
             fail("a list was sent before the user chose \"Continue\"")
         app.set_mark()
@@ -200,7 +200,7 @@ def scenario_unplugged(home):
     app = Utility(home)
     try:
         open_template_1(app)
-        upload(app, units_result="alert-failure")
+        upload(app, result="alert-failure")
         expect_lines(1, "the failure alert")         # "Failed to upload data."
         record = switch_record()
         if record["attached"]:
@@ -275,7 +275,7 @@ def scenario_refusing(home):
     try:
         open_template_1(app)
         started = time.time()
-        upload(app, units_result="alert-failure")
+        upload(app, result="alert-failure")
         print("failure shown %.1f s after the next button" % (time.time() - started))
         expect_lines(1, "the failure alert")         # "Failed to upload data."
         record = switch_record()

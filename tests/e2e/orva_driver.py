@@ -506,7 +506,7 @@ def wait_no_dialog(timeout=5):
     wait_until(lambda: dialog_state(Frame()) is None, timeout, "the dialog to close")
 
 
-def upload(app, units_result="alert-success", timeout=15):
+def upload(app, result="alert-success", timeout=15):
     """"Save to device", the popup's next button, and the result.
 
     Returns, from the log's time stamps, the milliseconds from opening the
@@ -519,7 +519,7 @@ def upload(app, units_result="alert-success", timeout=15):
     wait_dialog("popup-asking")
     app.set_mark()
     click(*POPUP_NEXT, settle=0)
-    wait_dialog(units_result, timeout)
+    wait_dialog(result, timeout)
     return upload_timing(app.since_mark())
 
 
