@@ -132,5 +132,9 @@ int main(int argc, char *argv[])
                            QStringLiteral("QLabel{height: 80px; min-height: 80px;width : 250px; min-width: 250px;}"));
     }
 
-    return app.exec();
+    const int status = app.exec();
+    // The screens go before the native objects they reach by name, so that
+    // no binding runs against an object that is already gone.
+    view.setSource(QUrl());
+    return status;
 }

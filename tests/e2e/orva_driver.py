@@ -422,18 +422,15 @@ def dialog_state(frame):
     "alert-success", "alert-failure", "alert", "confirm", "confirm-caution".
     """
     dark = near(DARK_BLUE, 30)
-    grey = near(PANEL_GREY, 6)
-    # The waiting animation is a grey square over the popup's middle that
-    # hides the middle of the title strip's lower part: there the strip
-    # shows only at its two ends, and orange dots turn inside the box.
-    for y in range(262, 290, 2):
-        if frame.count((455, y, 80, 1), near(DARK_BLUE, 10)) >= 78 \
-                and frame.count((745, y, 80, 1), near(DARK_BLUE, 10)) >= 78 \
-                and frame.count((560, y, 160, 1), grey) >= 150 \
-                and frame.count((545, 290, 190, 165), is_orange) > 30:
-            return "popup-waiting"
     if title_strip_y(frame) is None:
         return None
+    # Waiting: only the animation's turning dots (the head one orange) in
+    # the box's middle; no next button, no dialog buttons.
+    if frame.count((778, 405, 32, 32), dark) < 100 \
+            and frame.count((745, 410, 65, 30), dark) < 60 \
+            and frame.count((475, 400, 150, 30), dark) < 60 \
+            and frame.count((545, 290, 190, 165), is_orange) > 30:
+        return "popup-waiting"
     next_button = frame.count((778, 405, 32, 32), dark)
     if next_button > 300:
         picture_orange = frame.count((475, 347, 260, 86), is_orange)

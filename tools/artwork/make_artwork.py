@@ -891,8 +891,11 @@ def main(argv):
             run([RSVG, "-w", "200", "-h", "200", "-o", fp,
                  os.path.join(SVG_DIR, "uploading", "frame-%02d.svg" % k)])
             frames.append(fp)
-        run([IM_CONVERT, "-delay", "8", "-loop", "0"] + frames +
-            ["-layers", "Optimize", os.path.join(REPO, IMAGES, "img-uploading.gif")])
+        # Drawn on the popup's own light fill, which then becomes the
+        # transparent colour: the edges blend into the popup without a
+        # fringe, and nothing but the dots covers the popup's frame.
+        run([IM_CONVERT, "-delay", "8", "-loop", "0", "-dispose", "Background"] + frames +
+            ["-transparent", LIGHT, "-layers", "Optimize", os.path.join(REPO, IMAGES, "img-uploading.gif")])
 
         # application icons
         icon_svg_path = os.path.join(SVG_DIR, "app-icon.svg")
