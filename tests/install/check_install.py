@@ -135,6 +135,7 @@ def check_tree(args, root):
             fail("desktop entry: Exec=%s does not start %s" % (keys.get("Exec"), args.launcher))
         if keys.get("Icon") != args.app_id:
             fail("desktop entry: Icon=%s, expected %s" % (keys.get("Icon"), args.app_id))
+        args.wm_class = keys.get("StartupWMClass")
 
     # Metainfo: the ID, the desktop entry, and the modalias of the switch.
     metainfo = os.path.join(datadir, "metainfo", args.app_id + ".metainfo.xml")
@@ -240,6 +241,7 @@ class Run:
         wid = self.window()
         if wid is None:
             return False
+        self.wid = wid
         time.sleep(1.0)   # let the home page finish its first frame
         subprocess.run(["xdotool", "mousemove", "--window", wid, str(NEW_BUTTON[0]), str(NEW_BUTTON[1]),
                         "click", "1"], check=True)
@@ -294,6 +296,12 @@ def start_checks(args, root, exe, work):
         if not run.click_new():
             fail("no window appeared:\n" + run.text())
         else:
+            # Docks match the window to the desktop entry by its class.
+            if args.wm_class:
+                same = subprocess.run(["xdotool", "search", "--class", "^%s$" % args.wm_class],
+                                      capture_output=True, text=True).stdout.split()
+                if run.wid not in same:
+                    fail("the window's class is not StartupWMClass=%s" % args.wm_class)
             run.wait_for(missing_line, max(3.0, 3 * needed))
             if missing_line in run.text():
                 fail("the installed utility did not find resolution.res:\n" + run.text())
@@ -309,6 +317,7 @@ def main():
                  "launcher", "app-id", "vid", "pid"):
         parser.add_argument("--" + name, required=True)
     args = parser.parse_args()
+    args.wm_class = None
 
     with tempfile.TemporaryDirectory(prefix="orva-install-") as work:
         root = os.path.join(work, "root")
