@@ -9,7 +9,8 @@
 #   tools/screenshots/languages.sh [BUILD_DIR] [OUT_DIR] [LANGUAGE_INDEX...]
 #
 # BUILD_DIR defaults to build, OUT_DIR to BUILD_DIR/screenshots/languages;
-# pictures go to OUT_DIR/<catalogue>/NN-name.png. Without indexes all ten
+# pictures go to OUT_DIR/<catalogue>/NN-name.png, with an overview of them
+# in OUT_DIR/<catalogue>-overview.png. Without indexes all ten
 # languages (0 to 9) are taken. Needs Xvfb, xdotool and ImageMagick's import.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,6 +40,10 @@ if [ -z "${SCREENSHOT_STAGE:-}" ]; then
         # Small screen and no switch: the notice and the not-ready popup.
         SCREENSHOT_STAGE=small SCREENSHOT_LANGUAGE=$index \
             "$top/tests/xvfb.sh" 1366x768 -- "$0" "$build" "$out/$stem"
+        # One overview picture per language, to leaf through them quickly.
+        if [ -x /usr/bin/montage ]; then
+            /usr/bin/montage "$out/$stem"/*.png -tile 6x -geometry '426x240>+2+2' "$out/$stem-overview.png"
+        fi
     done
     echo "screenshots in $out"
     exit 0
