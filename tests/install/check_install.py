@@ -242,7 +242,8 @@ class Run:
         if wid is None:
             return False
         self.wid = wid
-        time.sleep(1.0)   # let the home page finish its first frame
+        self.wait_for("- loading", 10)
+        time.sleep(1.5)   # let the home page finish its first frame
         subprocess.run(["xdotool", "mousemove", "--window", wid, str(NEW_BUTTON[0]), str(NEW_BUTTON[1]),
                         "click", "1"], check=True)
         return True
@@ -277,7 +278,9 @@ def start_checks(args, root, exe, work):
         if not run.click_new():
             fail("without resource: no window appeared:\n" + run.text())
             return
-        if not run.wait_for(missing_line, 20):
+        if not run.wait_for(missing_line, 10):
+            run.click_new()   # a press that came before the home page was ready
+        if not run.wait_for(missing_line, 10):
             fail("without resource: the editor did not report %r; the check cannot tell "
                  "a found resource from an editor that never loaded:\n%s" % (missing_line, run.text()))
             return
