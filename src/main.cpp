@@ -72,6 +72,8 @@ int main(int argc, char *argv[])
                                       "%{file}:%{line} %{function}: %{message}"));
 
     QSingleApplication app(argc, argv);
+    // Lets the desktop match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orva.RV480DL"));
     if (app.isRunning()) {
         return showRefusal(QStringLiteral("The AP is running"),
                            QStringLiteral("QLabel{height: 100px; min-height: 100px;width : 200px; min-width: 200px;}"));
