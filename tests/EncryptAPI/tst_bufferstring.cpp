@@ -166,8 +166,10 @@ void TestBufferString::stringRoundTrip()
     QCOMPARE(EncryptString(text(plain), &cipherBuffer), 0);
     const QString cipherText = toQString(cipher, cipherBuffer.length);
     QVERIFY(cipherText != plain);
-    if (cipherBuffer.length < uint32_t((plain.size() + 4 + 7) / 8 * 8))
-        QSKIP("cipher text holds a zero unit and is cut (a documented limit)");
+    // The key is fixed, so these rows always encrypt to the same text; none
+    // of them holds a zero unit, which would cut the cipher text short.
+    QVERIFY2(cipherBuffer.length >= uint32_t((plain.size() + 4 + 7) / 8 * 8),
+             "the cipher text was cut at a zero unit");
 
     QVector<char16_t> back(int(cipherBuffer.length) + 1);
     EncryptApiTextBuffer backBuffer {back.data(), uint32_t(back.size()), 0};

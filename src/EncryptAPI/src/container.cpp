@@ -311,7 +311,7 @@ int32_t EncryptByFile(FileCryptJob *job)
             goto failed;
         const bool withHeader = job->format != ENCRYPTAPI_FORMAT_2;
         if (withHeader && !writeFull(run.out, job->header, ENCRYPTAPI_HEADER_SIZE))
-            goto failed;   // placeholder, completed below
+            goto failed;   // its sizes and CRC are filled in after the payload
         if (!writeFull(run.out, run.pad, sizeof run.pad))
             goto failed;
 
