@@ -52,6 +52,12 @@ bool RV480Data::open(ushort VID, ushort PID)
     return m_command.opendevice(VID, PID);
 }
 
+bool RV480Data::openPath(const QByteArray &path)
+{
+    m_command.clearVersion();
+    return m_command.openPath(path.constData());
+}
+
 bool RV480Data::getFWAPProtocolVersion()
 {
     const bool ok = m_command.getFWAPProtocolVersion();

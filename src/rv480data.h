@@ -80,6 +80,10 @@ public slots:
     bool sendAllCommand(int cmd_Num, QList<QVariantMap> m_info, QVariantMap mouse_info);
 
 public:
+    // As open(), for the device at this hidapi path (one of several
+    // attached switches, as hid_enumerate lists them).
+    bool openPath(const QByteArray &path);
+
     // Records accepted since the last list open.
     int listCount() const { return m_command.listCount(); }
     // The heartbeat timers started so far.

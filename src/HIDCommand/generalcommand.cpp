@@ -14,6 +14,11 @@ bool GeneralCommand::opendevice(uint16_t vendorId, uint16_t productId)
     return m_hid.opendevice(vendorId, productId);
 }
 
+bool GeneralCommand::openPath(const char *path)
+{
+    return m_hid.openPath(path);
+}
+
 bool GeneralCommand::closedevice()
 {
     return m_hid.closedevice();

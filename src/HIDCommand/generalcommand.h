@@ -45,6 +45,8 @@ public:
 
     // Forwards to the transport: opens the first device with these IDs.
     bool opendevice(uint16_t vendorId, uint16_t productId);
+    // Forwards to the transport: opens the device at this hidapi path.
+    bool openPath(const char *path);
     // Forwards to the transport; always true.
     bool closedevice();
 

@@ -34,6 +34,20 @@ HidCommand::~HidCommand()
 
 bool HidCommand::opendevice(uint16_t vendorId, uint16_t productId)
 {
+    if (!begin())
+        return false;
+    return adopt(hid_open(vendorId, productId, nullptr));
+}
+
+bool HidCommand::openPath(const char *path)
+{
+    if (!path || !begin())
+        return false;
+    return adopt(hid_open_path(path));
+}
+
+bool HidCommand::begin()
+{
     // The earlier handle would never be used again: give it back before the
     // library is initialised anew.
     if (m_handle) {
@@ -47,8 +61,11 @@ bool HidCommand::opendevice(uint16_t vendorId, uint16_t productId)
         return false;
     }
     qDebug().noquote() << "hid_init() ok.";
+    return true;
+}
 
-    hid_device *handle = hid_open(vendorId, productId, nullptr);
+bool HidCommand::adopt(hid_device *handle)
+{
     if (!handle) {
         qDebug().noquote() << "unable to open device";
         m_handle = nullptr;

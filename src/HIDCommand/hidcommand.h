@@ -28,6 +28,11 @@ public:
     // way the handle is null afterwards.
     bool opendevice(uint16_t vendorId, uint16_t productId);
 
+    // As opendevice, for the one device at this hidapi path (as listed by
+    // hid_enumerate), so that a program can talk to each of several
+    // attached switches. A null path fails without calling hidapi.
+    bool openPath(const char *path);
+
     // Writes one feature report.
     // data[0] is the report ID; length counts that byte. The bytes are
     // passed to hid_send_feature_report unchanged and hex-logged first.
@@ -54,6 +59,11 @@ public:
     bool isOpen() const { return m_handle != nullptr; }
 
 private:
+    // Releases an open handle, then initialises hidapi.
+    bool begin();
+    // Keeps an opened handle; a null one shuts hidapi down again.
+    bool adopt(hid_device *handle);
+
     hid_device *m_handle;
 };
 

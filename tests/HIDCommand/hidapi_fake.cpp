@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <string>
 
 namespace hidfake {
 namespace {
@@ -29,6 +30,7 @@ struct State
     uint16_t vendorId = 0;
     uint16_t productId = 0;
     bool serialNull = false;
+    std::string openedPath;
     Bytes pendingReply;
 };
 
@@ -75,6 +77,7 @@ int count(Call::Kind kind)
 uint16_t lastVendorId() { return state().vendorId; }
 uint16_t lastProductId() { return state().productId; }
 bool lastSerialWasNull() { return state().serialNull; }
+std::string lastOpenedPath() { return state().openedPath; }
 
 } // namespace hidfake
 
@@ -103,6 +106,20 @@ hid_device *HID_API_EXPORT HID_API_CALL hid_open(unsigned short vendor_id, unsig
     s.vendorId = vendor_id;
     s.productId = product_id;
     s.serialNull = serial_number == nullptr;
+    hid_device *handle = nullptr;
+    if (s.attached) {
+        handle = reinterpret_cast<hid_device *>(
+            &hidfake::handleStore[static_cast<size_t>(s.opens) % sizeof hidfake::handleStore]);
+        ++s.opens;
+    }
+    s.calls.push_back({Call::Open, handle, {}, handle ? 0 : -1});
+    return handle;
+}
+
+hid_device *HID_API_EXPORT HID_API_CALL hid_open_path(const char *path)
+{
+    auto &s = hidfake::state();
+    s.openedPath = path ? path : "";
     hid_device *handle = nullptr;
     if (s.attached) {
         handle = reinterpret_cast<hid_device *>(

@@ -7,6 +7,7 @@
 // test scripts otherwise.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace hidfake {
@@ -53,6 +54,8 @@ int count(Call::Kind kind);
 uint16_t lastVendorId();
 uint16_t lastProductId();
 bool lastSerialWasNull();
+// The path passed to the last hid_open_path.
+std::string lastOpenedPath();
 
 } // namespace hidfake
 

@@ -243,6 +243,10 @@ void usage(FILE *to)
         "  --json FILE            keep the received arrangement as JSON in FILE\n"
         "                         (also exported to COMMAND as VIRTUAL_SWITCH_JSON)\n"
         "  --quiet                do not print the arrangement at each list close\n"
+        "  --node-mode MODE       octal permissions of the emulated device node, with the\n"
+        "                         emulation's folder open to every user: a command run\n"
+        "                         as another user finds the switch and, with a mode that\n"
+        "                         shuts it out (0600), may not open it\n"
         "  --help                 this text\n"
         "\n"
         "Exit status: COMMAND's; 77 when the emulation cannot work here; 2 on a usage error.\n",
@@ -348,9 +352,10 @@ int main(int argc, char **argv)
     std::string firmware = "1061";
     int units = 1;
     bool rawVersion = false;
+    int nodeMode = -1;
 
     enum { OptFirmware = 1000, OptUnits, OptVersionBytes, OptRefuseRecord, OptRefuseTimes,
-           OptUnplugAfter, OptHex, OptJson, OptQuiet, OptHelp };
+           OptUnplugAfter, OptHex, OptJson, OptQuiet, OptNodeMode, OptHelp };
     static const struct option longOptions[] = {
         {"firmware", required_argument, nullptr, OptFirmware},
         {"units", required_argument, nullptr, OptUnits},
@@ -361,6 +366,7 @@ int main(int argc, char **argv)
         {"hex", no_argument, nullptr, OptHex},
         {"json", required_argument, nullptr, OptJson},
         {"quiet", no_argument, nullptr, OptQuiet},
+        {"node-mode", required_argument, nullptr, OptNodeMode},
         {"help", no_argument, nullptr, OptHelp},
         {nullptr, 0, nullptr, 0},
     };
@@ -434,6 +440,16 @@ int main(int argc, char **argv)
         case OptQuiet:
             g_launcher.quiet = true;
             break;
+        case OptNodeMode: {
+            char *end = nullptr;
+            const long mode = std::strtol(optarg, &end, 8);
+            if (!end || *end != '\0' || mode < 0 || mode > 0777) {
+                say("--node-mode wants an octal mode such as 0600");
+                return ExitUsage;
+            }
+            nodeMode = static_cast<int>(mode);
+            break;
+        }
         case OptHelp:
             usage(stdout);
             return 0;
@@ -514,6 +530,16 @@ int main(int argc, char **argv)
         say("cannot place " + nodePath + ": " + std::strerror(errno));
         g_object_unref(testbed);
         return ExitSkip;
+    }
+
+    // For commands run as another user: they must see the emulation's
+    // files, and the node's own permissions decide whether they may open it.
+    if (nodeMode >= 0) {
+        if (chmod(root.c_str(), 0755) != 0 || chmod(slavePath.c_str(), static_cast<mode_t>(nodeMode)) != 0) {
+            say("cannot set the permissions for --node-mode: " + std::string(std::strerror(errno)));
+            g_object_unref(testbed);
+            return ExitSkip;
+        }
     }
 
     vswitch::SwitchModel model(options);

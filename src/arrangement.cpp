@@ -1,0 +1,190 @@
+#include "arrangement.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace arrangement {
+
+namespace {
+
+// A document value as a whole number: a JSON number without fraction, or a
+// string of ASCII digits with optional white space around them. Anything
+// else has no value. Digit strings too long for an int saturate, which is
+// out of every range checked here.
+std::optional<long long> wholeNumber(const QJsonValue &value)
+{
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 1e15)
+            return std::nullopt;
+        return static_cast<long long>(d);
+    }
+    if (!value.isString())
+        return std::nullopt;
+    const QString text = value.toString();
+    int begin = 0;
+    int end = text.size();
+    while (begin < end && text.at(begin).isSpace())
+        ++begin;
+    while (end > begin && text.at(end - 1).isSpace())
+        --end;
+    if (begin == end)
+        return std::nullopt;
+    long long n = 0;
+    for (int i = begin; i < end; ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        n = std::min<long long>(n * 10 + (c.unicode() - '0'), 1LL << 40);
+    }
+    return n;
+}
+
+bool readInRange(const QJsonObject &object, const char *key, int low, int high, int *out)
+{
+    const std::optional<long long> n = wholeNumber(object.value(QLatin1String(key)));
+    if (!n || *n < low || *n > high)
+        return false;
+    *out = static_cast<int>(*n);
+    return true;
+}
+
+bool fail(QString *reason, const QString &text)
+{
+    if (reason)
+        *reason = text;
+    return false;
+}
+
+} // namespace
+
+bool parseDocument(const QByteArray &text, Document *document, QString *reason)
+{
+    QJsonParseError error{};
+    const QJsonDocument json = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        return fail(reason, QStringLiteral("not JSON (%1 at offset %2)").arg(error.errorString()).arg(error.offset));
+    if (!json.isArray() || json.array().size() != 1)
+        return fail(reason, QStringLiteral("not an array of exactly one element"));
+    const QJsonValue first = json.array().at(0);
+    if (!first.isObject() || !first.toObject().value(QLatin1String("monitorlist")).isArray())
+        return fail(reason, QStringLiteral("no \"monitorlist\" array"));
+    const QJsonObject profile = first.toObject();
+
+    Document result;
+    if (!readInRange(profile, "acceleration", 0, 1, &result.acceleration))
+        return fail(reason, QStringLiteral("\"acceleration\" is not 0 or 1"));
+    if (!readInRange(profile, "speed", 0, 10, &result.speed))
+        return fail(reason, QStringLiteral("\"speed\" is not a whole number from 0 to 10"));
+    if (!readInRange(profile, "position", 0, 5, &result.position))
+        return fail(reason, QStringLiteral("\"position\" is not a whole number from 0 to 5"));
+
+    const QJsonArray list = profile.value(QLatin1String("monitorlist")).toArray();
+    if (list.size() > MaxMonitors)
+        return fail(reason, QStringLiteral("%1 monitors; at most %2 fit").arg(list.size()).arg(MaxMonitors));
+
+    bool cellTaken[GridSize * GridSize] = {};
+    bool portTaken[MaxMonitors + 1] = {};
+    for (int i = 0; i < list.size(); ++i) {
+        const QString which = QStringLiteral("monitor %1: ").arg(i + 1);
+        if (!list.at(i).isObject())
+            return fail(reason, which + QStringLiteral("not an object"));
+        const QJsonObject m = list.at(i).toObject();
+        Monitor monitor;
+        if (!readInRange(m, "row", 1, GridSize, &monitor.row) || !readInRange(m, "col", 1, GridSize, &monitor.col))
+            return fail(reason, which + QStringLiteral("\"row\" or \"col\" is not a whole number from 1 to %1").arg(GridSize));
+        if (!readInRange(m, "portnum", 0, MaxMonitors, &monitor.port))
+            return fail(reason, which + QStringLiteral("\"portnum\" is not a whole number from 0 to %1").arg(MaxMonitors));
+        if (!readInRange(m, "width", 0, MaxResolution, &monitor.width)
+                || !readInRange(m, "height", 0, MaxResolution, &monitor.height))
+            return fail(reason, which + QStringLiteral("\"width\" or \"height\" is not a whole number from 0 to %1").arg(MaxResolution));
+        if (cellTaken[monitor.cell()])
+            return fail(reason, which + QStringLiteral("a second monitor at row %1, column %2").arg(monitor.row).arg(monitor.col));
+        cellTaken[monitor.cell()] = true;
+        if (monitor.port != 0) {
+            if (portTaken[monitor.port])
+                return fail(reason, which + QStringLiteral("port %1 is used twice").arg(monitor.port));
+            portTaken[monitor.port] = true;
+        }
+        result.monitors.push_back(monitor);
+    }
+    std::sort(result.monitors.begin(), result.monitors.end(),
+              [](const Monitor &a, const Monitor &b) { return a.cell() < b.cell(); });
+    if (document)
+        *document = std::move(result);
+    return true;
+}
+
+QByteArray documentText(const Document &document)
+{
+    std::vector<Monitor> monitors = document.monitors;
+    std::stable_sort(monitors.begin(), monitors.end(),
+                     [](const Monitor &a, const Monitor &b) { return a.cell() < b.cell(); });
+    QByteArray text = "[{\"acceleration\":\"" + QByteArray::number(document.acceleration)
+            + "\",\"speed\":\"" + QByteArray::number(document.speed)
+            + "\",\"position\":\"" + QByteArray::number(document.position) + "\",\"monitorlist\":[";
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        const Monitor &m = monitors[i];
+        if (i > 0)
+            text += ',';
+        text += "{\"row\":\"" + QByteArray::number(m.row) + "\",\"col\":\"" + QByteArray::number(m.col)
+                + "\",\"width\":\"" + QByteArray::number(m.width) + "\",\"height\":\"" + QByteArray::number(m.height)
+                + "\",\"portnum\":\"" + QByteArray::number(m.port) + "\"}";
+    }
+    return text + "]}]";
+}
+
+QString portName(int port)
+{
+    if (port < 1 || port > MaxMonitors)
+        return QString();
+    const int n = (port - 1) % 4 + 1;
+    return QLatin1Char(port > 4 ? 'S' : 'P') + QString::number(n);
+}
+
+Completeness checkComplete(const Document &document)
+{
+    Completeness result;
+    if (document.monitors.empty()) {
+        result.kind = Completeness::NoMonitors;
+        return result;
+    }
+    for (size_t i = 0; i < document.monitors.size(); ++i) {
+        const Monitor &m = document.monitors[i];
+        if (m.port == 0 || m.width == 0) {
+            result.kind = m.port == 0 ? Completeness::PortMissing : Completeness::ResolutionMissing;
+            result.index = static_cast<int>(i);
+            return result;
+        }
+    }
+    return result;
+}
+
+QString completenessText(Completeness::Kind kind)
+{
+    switch (kind) {
+    case Completeness::NoMonitors:
+        return QStringLiteral("No data to be upload.");
+    case Completeness::PortMissing:
+        return QStringLiteral("Please select a number.");
+    case Completeness::ResolutionMissing:
+        return QStringLiteral("Please select a resolution.");
+    case Completeness::Complete:
+        break;
+    }
+    return QString();
+}
+
+QString invalidFileText()
+{
+    return QStringLiteral("The file is invalid.");
+}
+
+} // namespace arrangement

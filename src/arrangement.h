@@ -1,0 +1,86 @@
+#ifndef ARRANGEMENT_H
+#define ARRANGEMENT_H
+
+// The profile document and the rules the utility applies to it, in C++ for
+// programs without the screens (the rv480dl tool). The screens keep their
+// own copy in Qml/profile.js and Qml/mainWidget.qml; the shared tables of
+// cases under tests/fixtures hold both to the same results.
+//
+// A document is a JSON array with exactly one object:
+//   [{"acceleration":"1","speed":"5","position":"4","monitorlist":[
+//     {"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]
+// Values are digit strings when written; readers take plain numbers too.
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace arrangement {
+
+constexpr int GridSize = 11;      // rows and columns of the layout grid
+constexpr int MaxMonitors = 8;    // monitors, and ports: 1-4 primary, 5-8 secondary
+constexpr int MaxResolution = 65535;
+
+struct Monitor
+{
+    int row = 0;     // 1..11, from the top
+    int col = 0;     // 1..11, from the left
+    int width = 0;   // pixels; 0 = not chosen yet
+    int height = 0;
+    int port = 0;    // 1..8; 0 = not chosen yet
+
+    // Cell index on the grid, row by row: (row - 1) * 11 + col - 1.
+    int cell() const { return (row - 1) * GridSize + col - 1; }
+    bool operator==(const Monitor &o) const
+    {
+        return row == o.row && col == o.col && width == o.width && height == o.height && port == o.port;
+    }
+};
+
+struct Document
+{
+    int acceleration = 0;  // 0 off, 1 on
+    int speed = 0;         // acceleration level 0..10
+    int position = 0;      // pointer position 1..5 (0 in templates)
+    // Monitors in grid order (row by row, left to right), as the editor
+    // places them whatever order the document lists them in.
+    std::vector<Monitor> monitors;
+};
+
+// Parses a document with the checks the utility makes before it builds a
+// grid from a file: one element; mouse values within 0-1, 0-10, 0-5; at most
+// eight monitors on distinct cells of the grid; ports 0-8, each non-zero
+// port used once; resolutions whole and within 0-65535. Numbers and digit
+// strings are both accepted. Returns false, with a reason in English when
+// `reason` is given, for anything else.
+bool parseDocument(const QByteArray &text, Document *document, QString *reason = nullptr);
+
+// The document as the editor writes it: no spaces, every value a digit
+// string, monitors in grid order.
+QByteArray documentText(const Document &document);
+
+// "P1".."P4" for the primary unit's ports, "S1".."S4" for the secondary's,
+// "" for 0 (no port).
+QString portName(int port);
+
+// What stops a save or an upload before the switch is asked: no monitor at
+// all, or the first monitor in grid order that lacks a port or a resolution
+// (a monitor lacking both counts as lacking the port).
+struct Completeness
+{
+    enum Kind { Complete, NoMonitors, PortMissing, ResolutionMissing };
+    Kind kind = Complete;
+    int index = -1;   // into Document::monitors, for the two "missing" kinds
+};
+Completeness checkComplete(const Document &document);
+
+// The utility's texts for the checks above, in English; Complete gives "".
+QString completenessText(Completeness::Kind kind);
+
+// "The file is invalid.": a file that does not decrypt or parse.
+QString invalidFileText();
+
+} // namespace arrangement
+
+#endif // ARRANGEMENT_H

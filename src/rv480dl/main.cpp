@@ -1,0 +1,559 @@
+// rv480dl: the switch and its profile files from the command line, for
+// deploying one arrangement to many desks and for reading a profile a user
+// sends in. Data goes to standard output, messages to standard error.
+
+#include "arrangement.h"
+#include "profilefile.h"
+#include "rv480data.h"
+#include "switches.h"
+#include "uploadplan.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Exit codes, stable for scripts.
+enum Exit {
+    ExitOk = 0,
+    ExitError = 1,          // a file could not be read or written
+    ExitUsage = 2,          // unknown command or option, missing argument
+    ExitInvalidFile = 3,    // the profile or document is not valid, or not complete for an upload
+    ExitNoSwitch = 4,       // no switch with the utility's IDs is attached
+    ExitAccessDenied = 5,   // a switch is attached but this user may not open it
+    ExitDoesNotFit = 6,     // the arrangement does not fit the units that answer (or --yes was not given)
+    ExitRefused = 7,        // the switch refused or stopped answering
+};
+
+const char *statusName(int code)
+{
+    switch (code) {
+    case ExitOk: return "ok";
+    case ExitError: return "error";
+    case ExitUsage: return "usage";
+    case ExitInvalidFile: return "invalid-file";
+    case ExitNoSwitch: return "no-switch";
+    case ExitAccessDenied: return "access-denied";
+    case ExitDoesNotFit: return "does-not-fit";
+    case ExitRefused: return "refused";
+    }
+    return "error";
+}
+
+const char kExitCodes[] =
+    "Exit status:\n"
+    "  0 done                 1 a file could not be read or written\n"
+    "  2 usage error          3 invalid file (or an arrangement not complete)\n"
+    "  4 no switch attached   5 switch attached but access denied (udev rule)\n"
+    "  6 arrangement does not fit the switch units\n"
+    "  7 refused by the switch (or it stopped answering)\n";
+
+const char kMainHelp[] =
+    "Usage: rv480dl COMMAND [OPTIONS] [ARGUMENTS]\n"
+    "\n"
+    "Configures an RV480DL switch and reads or writes its profile files (.dl).\n"
+    "\n"
+    "Commands:\n"
+    "  list                    the attached switches, with version, firmware and units\n"
+    "  show FILE.dl            a profile as a readable table\n"
+    "  export FILE.dl          a profile's plain JSON document\n"
+    "  import DOC.json OUT.dl  a JSON document checked and written as a profile\n"
+    "  upload FILE.dl          a profile sent to the switch, as \"Save to device\" does\n"
+    "\n"
+    "Options of every command:\n"
+    "  --json      one JSON object on standard output, for scripts\n"
+    "  --verbose   the device link's log, every report in hex, on standard error\n"
+    "  --help      help on the command\n"
+    "\n"
+    "Run \"rv480dl COMMAND --help\" for a command's options.\n"
+    "\n";
+
+struct Command
+{
+    const char *usage;
+    const char *help;
+    int arguments;
+    QStringList options;   // beyond --json, --verbose, --help
+};
+
+const std::map<QString, Command> &commands()
+{
+    static const std::map<QString, Command> table = {
+        {QStringLiteral("list"), {"rv480dl list [--json] [--verbose]",
+            "Lists the switches attached by USB ID %1: the device path, the version text, the firmware\n"
+            "number (its first four digits) and the number of units that answer (its fifth digit).\n", 0, {}}},
+        {QStringLiteral("show"), {"rv480dl show FILE.dl [--json]",
+            "Shows a profile: the pointer settings, a map of the grid and one line per monitor.\n", 1, {}}},
+        {QStringLiteral("export"), {"rv480dl export FILE.dl [--json]",
+            "Writes a profile's document, as stored in the file, to standard output.\n", 1, {}}},
+        {QStringLiteral("import"), {"rv480dl import DOC.json OUT.dl [--force] [--json]",
+            "Checks a JSON document with the rules the utility applies when it opens a file, and writes\n"
+            "it as a profile the utility opens (compact, monitors in grid order). DOC.json may be \"-\"\n"
+            "for standard input. An existing OUT.dl is only replaced with --force.\n", 2,
+            {QStringLiteral("--force")}}},
+        {QStringLiteral("upload"), {"rv480dl upload FILE.dl [--yes] [--json] [--verbose]",
+            "Sends a profile to the first attached switch, as the utility's \"Save to device\" does:\n"
+            "version query, port limit (4 ports per unit) and span check, then the list of port records\n"
+            "(positions relative to the arrangement's top-left corner), the mouse record and the list\n"
+            "close. A refused record is sent again up to 3 times. One line per record on standard error.\n"
+            "--yes  when some monitors are on ports beyond the limit, upload the others (the utility asks).\n",
+            1, {QStringLiteral("--yes")}}},
+    };
+    return table;
+}
+
+// Messages for people (standard error) and the result for scripts.
+class Run
+{
+public:
+    explicit Run(QString command) : m_command(std::move(command)) {}
+
+    bool json = false;
+    QJsonObject result;
+
+    void say(const QString &text) const
+    {
+        QTextStream err(stderr);
+        err << text << '\n';
+    }
+    void print(const QString &text) const
+    {
+        QTextStream out(stdout);
+        out << text;
+    }
+    // Ends the command: prints the JSON result when asked for, returns code.
+    int finish(int code, const QString &message = QString())
+    {
+        if (!message.isEmpty())
+            say(message);
+        if (json) {
+            QJsonObject r = result;
+            r.insert(QStringLiteral("command"), m_command);
+            r.insert(QStringLiteral("status"), QLatin1String(statusName(code)));
+            r.insert(QStringLiteral("exitCode"), code);
+            if (!message.isEmpty())
+                r.insert(QStringLiteral("message"), message);
+            print(QString::fromUtf8(QJsonDocument(r).toJson(QJsonDocument::Indented)));
+        }
+        return code;
+    }
+
+private:
+    QString m_command;
+};
+
+QString positionName(int position)
+{
+    switch (position) {
+    case 1: return QStringLiteral("upper left");
+    case 2: return QStringLiteral("upper right");
+    case 3: return QStringLiteral("lower left");
+    case 4: return QStringLiteral("lower right");
+    case 5: return QStringLiteral("middle");
+    }
+    return QStringLiteral("not set");
+}
+
+QString resolutionText(int width, int height)
+{
+    if (width == 0 || height == 0)
+        return QStringLiteral("none");
+    return QStringLiteral("%1 x %2").arg(width).arg(height);
+}
+
+QJsonObject monitorJson(const arrangement::Monitor &m)
+{
+    return QJsonObject{{QStringLiteral("row"), m.row}, {QStringLiteral("col"), m.col},
+                       {QStringLiteral("width"), m.width}, {QStringLiteral("height"), m.height},
+                       {QStringLiteral("port"), m.port}, {QStringLiteral("portName"), arrangement::portName(m.port)}};
+}
+
+// Reads and checks a profile file; on failure finishes the run.
+bool loadProfile(Run &run, const QString &path, QByteArray *text, arrangement::Document *document, int *code)
+{
+    QString error;
+    const profilefile::Status status = profilefile::read(path, text, &error);
+    if (status == profilefile::Status::Unreadable) {
+        *code = run.finish(ExitError, error);
+        return false;
+    }
+    QString reason;
+    if (status != profilefile::Status::Ok) {
+        reason = error;
+    } else if (!arrangement::parseDocument(*text, document, &reason)) {
+        reason = QStringLiteral("%1: %2").arg(path, reason);
+    } else {
+        return true;
+    }
+    run.say(reason);
+    *code = run.finish(ExitInvalidFile, arrangement::invalidFileText());
+    return false;
+}
+
+int listCommand(Run &run)
+{
+    const std::vector<switches::Found> found = switches::find();
+    QJsonArray list;
+    int code = ExitOk;
+    QStringList lines;
+    for (const switches::Found &f : found) {
+        QJsonObject entry{{QStringLiteral("path"), QString::fromLocal8Bit(f.path)},
+                          {QStringLiteral("manufacturer"), f.manufacturer},
+                          {QStringLiteral("product"), f.product},
+                          {QStringLiteral("serial"), f.serial}};
+        RV480Data device;
+        if (!f.accessible || !device.openPath(f.path)) {
+            const bool denied = !f.accessible;
+            entry.insert(QStringLiteral("state"), denied ? QStringLiteral("access-denied") : QStringLiteral("cannot-open"));
+            lines << QStringLiteral("%1  %2").arg(QString::fromLocal8Bit(f.path),
+                                                  denied ? QStringLiteral("access denied") : QStringLiteral("cannot be opened"));
+            if (code == ExitOk)
+                code = denied ? ExitAccessDenied : ExitRefused;
+        } else if (!device.getFWAPProtocolVersion() || device.version().size() < 5) {
+            entry.insert(QStringLiteral("state"), QStringLiteral("no-answer"));
+            lines << QStringLiteral("%1  does not answer the version query").arg(QString::fromLocal8Bit(f.path));
+            if (code == ExitOk)
+                code = ExitRefused;
+        } else {
+            const QString version = device.version();
+            const int firmware = version.left(4).toInt();
+            const int units = upload::unitsFromVersion(version);
+            entry.insert(QStringLiteral("state"), QStringLiteral("ok"));
+            entry.insert(QStringLiteral("version"), version);
+            entry.insert(QStringLiteral("firmware"), firmware);
+            entry.insert(QStringLiteral("units"), units);
+            entry.insert(QStringLiteral("ports"), units * upload::PortsPerUnit);
+            lines << QStringLiteral("%1  version %2  firmware %3  units %4  (%5 ports)")
+                         .arg(QString::fromLocal8Bit(f.path), version).arg(firmware).arg(units)
+                         .arg(units * upload::PortsPerUnit);
+        }
+        device.close();
+        list.append(entry);
+    }
+    run.result.insert(QStringLiteral("switches"), list);
+    if (found.empty())
+        return run.finish(ExitNoSwitch, QStringLiteral("No RV480DL (USB %1) is attached.").arg(switches::idText()));
+    if (!run.json)
+        run.print(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    if (code == ExitAccessDenied)
+        return run.finish(code, switches::accessHint());
+    if (code == ExitRefused)
+        return run.finish(code, QStringLiteral("A switch did not answer; unplug it and plug it in again."));
+    return run.finish(ExitOk);
+}
+
+// The occupied part of the grid, one cell per port name ("--" for a monitor
+// without port), rows and columns numbered as in the editor.
+QString gridMap(const arrangement::Document &doc)
+{
+    if (doc.monitors.empty())
+        return QString();
+    int minRow = arrangement::GridSize, maxRow = 1, minCol = arrangement::GridSize, maxCol = 1;
+    for (const arrangement::Monitor &m : doc.monitors) {
+        minRow = std::min(minRow, m.row);
+        maxRow = std::max(maxRow, m.row);
+        minCol = std::min(minCol, m.col);
+        maxCol = std::max(maxCol, m.col);
+    }
+    QString text = QStringLiteral("     ");
+    for (int c = minCol; c <= maxCol; ++c)
+        text += QStringLiteral("%1").arg(c, 4);
+    text += QLatin1Char('\n');
+    for (int r = minRow; r <= maxRow; ++r) {
+        text += QStringLiteral("  %1 ").arg(r, 2);
+        for (int c = minCol; c <= maxCol; ++c) {
+            QString cell = QStringLiteral(".");
+            for (const arrangement::Monitor &m : doc.monitors) {
+                if (m.row == r && m.col == c)
+                    cell = m.port ? arrangement::portName(m.port) : QStringLiteral("--");
+            }
+            text += QStringLiteral("%1").arg(cell, 4);
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+int showCommand(Run &run, const QString &path)
+{
+    QByteArray text;
+    arrangement::Document doc;
+    int code = ExitOk;
+    if (!loadProfile(run, path, &text, &doc, &code))
+        return code;
+
+    const arrangement::Completeness complete = arrangement::checkComplete(doc);
+    QJsonArray monitors;
+    for (const arrangement::Monitor &m : doc.monitors)
+        monitors.append(monitorJson(m));
+    run.result.insert(QStringLiteral("file"), path);
+    run.result.insert(QStringLiteral("acceleration"), doc.acceleration);
+    run.result.insert(QStringLiteral("speed"), doc.speed);
+    run.result.insert(QStringLiteral("position"), doc.position);
+    run.result.insert(QStringLiteral("monitors"), monitors);
+    run.result.insert(QStringLiteral("complete"), complete.kind == arrangement::Completeness::Complete);
+
+    if (!run.json) {
+        QString out;
+        out += QStringLiteral("Profile:  %1\n").arg(path);
+        out += QStringLiteral("Pointer:  acceleration %1, level %2, position %3 (%4)\n")
+                   .arg(doc.acceleration ? QStringLiteral("on") : QStringLiteral("off"))
+                   .arg(doc.speed).arg(positionName(doc.position)).arg(doc.position);
+        out += QStringLiteral("Monitors: %1\n").arg(doc.monitors.size());
+        if (!doc.monitors.empty()) {
+            out += QLatin1Char('\n') + gridMap(doc) + QLatin1Char('\n');
+            out += QStringLiteral("  #  Row  Col  Port  Resolution    Orientation\n");
+            int n = 0;
+            for (const arrangement::Monitor &m : doc.monitors) {
+                out += QStringLiteral("%1  %2  %3  %4  %5  %6\n")
+                           .arg(++n, 3).arg(m.row, 3).arg(m.col, 3)
+                           .arg(m.port ? arrangement::portName(m.port) : QStringLiteral("-"), -4)
+                           .arg(resolutionText(m.width, m.height), -12)
+                           .arg(m.width >= m.height ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+            }
+        }
+        run.print(out);
+    }
+    if (complete.kind != arrangement::Completeness::Complete)
+        run.say(QStringLiteral("Not ready to upload: %1").arg(arrangement::completenessText(complete.kind)));
+    return run.finish(ExitOk);
+}
+
+int exportCommand(Run &run, const QString &path)
+{
+    QByteArray text;
+    arrangement::Document doc;
+    int code = ExitOk;
+    if (!loadProfile(run, path, &text, &doc, &code))
+        return code;
+    run.result.insert(QStringLiteral("file"), path);
+    run.result.insert(QStringLiteral("document"), QJsonDocument::fromJson(text).array());
+    if (!run.json)
+        run.print(QString::fromUtf8(text) + QLatin1Char('\n'));
+    return run.finish(ExitOk);
+}
+
+int importCommand(Run &run, const QString &source, const QString &target, bool force)
+{
+    QByteArray text;
+    if (source == QLatin1String("-")) {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            return run.finish(ExitError, QStringLiteral("cannot read standard input"));
+        text = in.readAll();
+    } else {
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly))
+            return run.finish(ExitError, QStringLiteral("cannot read %1: %2").arg(source, in.errorString()));
+        text = in.readAll();
+    }
+    arrangement::Document doc;
+    QString reason;
+    if (!arrangement::parseDocument(text, &doc, &reason)) {
+        run.say(QStringLiteral("%1: %2").arg(source, reason));
+        return run.finish(ExitInvalidFile, arrangement::invalidFileText());
+    }
+    if (QFileInfo::exists(target) && !force)
+        return run.finish(ExitError, QStringLiteral("%1 exists; add --force to replace it").arg(target));
+
+    QString error;
+    if (profilefile::write(target, arrangement::documentText(doc), &error) != profilefile::Status::Ok)
+        return run.finish(ExitError, error);
+    run.result.insert(QStringLiteral("file"), target);
+    run.result.insert(QStringLiteral("monitors"), static_cast<int>(doc.monitors.size()));
+    const arrangement::Completeness complete = arrangement::checkComplete(doc);
+    if (complete.kind != arrangement::Completeness::Complete)
+        run.say(QStringLiteral("Not ready to upload: %1").arg(arrangement::completenessText(complete.kind)));
+    run.say(QStringLiteral("Wrote %1 (%2 monitor(s)).").arg(target).arg(doc.monitors.size()));
+    return run.finish(ExitOk);
+}
+
+QJsonObject recordJson(const upload::PortRecord &r)
+{
+    return QJsonObject{{QStringLiteral("serial"), r.serial}, {QStringLiteral("port"), r.port},
+                       {QStringLiteral("row"), r.row}, {QStringLiteral("col"), r.col},
+                       {QStringLiteral("width"), r.width}, {QStringLiteral("height"), r.height}};
+}
+
+int uploadCommand(Run &run, const QString &path, bool yes)
+{
+    QByteArray text;
+    arrangement::Document doc;
+    int code = ExitOk;
+    if (!loadProfile(run, path, &text, &doc, &code))
+        return code;
+    run.result.insert(QStringLiteral("file"), path);
+
+    const arrangement::Completeness complete = arrangement::checkComplete(doc);
+    if (complete.kind != arrangement::Completeness::Complete) {
+        if (complete.index >= 0) {
+            const arrangement::Monitor &m = doc.monitors[static_cast<size_t>(complete.index)];
+            run.say(QStringLiteral("The monitor at row %1, column %2 has no %3.")
+                        .arg(m.row).arg(m.col)
+                        .arg(complete.kind == arrangement::Completeness::PortMissing ? QStringLiteral("port")
+                                                                                      : QStringLiteral("resolution")));
+        }
+        return run.finish(ExitInvalidFile, arrangement::completenessText(complete.kind));
+    }
+
+    RV480Data device;
+    QByteArray devicePath;
+    switch (switches::openFirst(device, &devicePath)) {
+    case switches::Open::Ok:
+        break;
+    case switches::Open::NoSwitch:
+        run.say(QStringLiteral("No RV480DL (USB %1) is attached.").arg(switches::idText()));
+        return run.finish(ExitNoSwitch, upload::notReadyText());
+    case switches::Open::AccessDenied:
+        run.say(switches::accessHint());
+        return run.finish(ExitAccessDenied, upload::notReadyText());
+    case switches::Open::Failed:
+        run.say(QStringLiteral("%1 could not be opened.").arg(QString::fromLocal8Bit(devicePath)));
+        return run.finish(ExitNoSwitch, upload::notReadyText());
+    }
+    run.result.insert(QStringLiteral("device"), QString::fromLocal8Bit(devicePath));
+
+    if (!device.getFWAPProtocolVersion() || upload::unitsFromVersion(device.version()) < 0) {
+        run.say(QStringLiteral("The switch did not answer the version query."));
+        device.close();
+        return run.finish(ExitRefused, upload::failureText());
+    }
+    const QString version = device.version();
+    const upload::Plan plan = upload::plan(doc, version);
+    run.result.insert(QStringLiteral("version"), version);
+    run.result.insert(QStringLiteral("units"), upload::unitsFromVersion(version));
+    run.result.insert(QStringLiteral("portLimit"), plan.portLimit);
+    run.say(QStringLiteral("%1: version %2, %3 unit(s), ports 1-%4.")
+                .arg(QString::fromLocal8Bit(devicePath), version).arg(upload::unitsFromVersion(version))
+                .arg(plan.portLimit));
+
+    if (plan.fit == upload::Plan::TooWide || plan.fit == upload::Plan::PortsBeyond) {
+        device.close();
+        return run.finish(ExitDoesNotFit, upload::fitText(plan.fit));
+    }
+    QJsonArray dropped;
+    for (const arrangement::Monitor &m : plan.dropped)
+        dropped.append(monitorJson(m));
+    run.result.insert(QStringLiteral("dropped"), dropped);
+    if (plan.fit == upload::Plan::Partial) {
+        run.say(upload::fitText(plan.fit));
+        if (!yes) {
+            device.close();
+            return run.finish(ExitDoesNotFit, QStringLiteral("Nothing was sent. Add --yes to upload the monitors "
+                                                             "on ports 1-%1 only.").arg(plan.portLimit));
+        }
+        for (const arrangement::Monitor &m : plan.dropped)
+            run.say(QStringLiteral("Left out: %1 at row %2, column %3.")
+                        .arg(arrangement::portName(m.port)).arg(m.row).arg(m.col));
+    }
+
+    QJsonArray sent;
+    const upload::Result result = upload::send(device, plan, [&](const upload::Progress &p) {
+        QString what;
+        if (p.kind == upload::Progress::Port) {
+            what = QStringLiteral("%1 at row %2, column %3, %4")
+                       .arg(arrangement::portName(p.port.port)).arg(p.port.row).arg(p.port.col)
+                       .arg(resolutionText(p.port.width, p.port.height));
+        } else {
+            what = QStringLiteral("mouse: acceleration %1, level %2, position %3")
+                       .arg(p.mouse.acceleration ? QStringLiteral("on") : QStringLiteral("off"))
+                       .arg(p.mouse.speed).arg(p.mouse.position);
+        }
+        QString state = p.accepted ? QStringLiteral("accepted") : QStringLiteral("refused");
+        if (p.attempt > 1)
+            state += QStringLiteral(" (send %1 of %2)").arg(p.attempt).arg(upload::MaxRecordResends + 1);
+        run.say(QStringLiteral("record %1/%2: %3: %4").arg(p.index + 1).arg(p.total).arg(what, state));
+        if (p.accepted && p.kind == upload::Progress::Port)
+            sent.append(recordJson(p.port));
+    });
+    device.close();
+    run.result.insert(QStringLiteral("records"), sent);
+    run.result.insert(QStringLiteral("sends"), result.sends);
+    if (!result.ok) {
+        run.say(QStringLiteral("The switch did not accept the %1.").arg(result.failedStep));
+        return run.finish(ExitRefused, upload::failureText());
+    }
+    return run.finish(ExitOk, upload::successText());
+}
+
+// Device-link messages are for --verbose only; warnings always show.
+bool g_verbose = false;
+void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if ((type == QtDebugMsg || type == QtInfoMsg) && !g_verbose)
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(messageHandler);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rv480dl"));
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")
+            || args.first() == QLatin1String("help")) {
+        std::fputs(kMainHelp, stdout);
+        std::fputs(kExitCodes, stdout);
+        return args.isEmpty() ? ExitUsage : ExitOk;
+    }
+    const QString name = args.takeFirst();
+    const auto it = commands().find(name);
+    Run run(name);
+    if (it == commands().end()) {
+        std::fprintf(stderr, "rv480dl: unknown command \"%s\"; run \"rv480dl --help\".\n", qPrintable(name));
+        return ExitUsage;
+    }
+    const Command &command = it->second;
+
+    QStringList positional;
+    QStringList given;
+    bool help = false;
+    for (const QString &a : args) {
+        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            help = true;
+        else if (a == QLatin1String("--json"))
+            run.json = true;
+        else if (a == QLatin1String("--verbose"))
+            g_verbose = true;
+        else if (command.options.contains(a))
+            given << a;
+        else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-"))
+            return run.finish(ExitUsage, QStringLiteral("rv480dl %1: unknown option \"%2\"; usage: %3")
+                                             .arg(name, a, QLatin1String(command.usage)));
+        else
+            positional << a;
+    }
+    if (help) {
+        QString text = QLatin1String(command.help);
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(switches::idText());
+        run.print(QStringLiteral("Usage: %1\n\n%2\n%3").arg(QLatin1String(command.usage), text, QLatin1String(kExitCodes)));
+        return ExitOk;
+    }
+    if (positional.size() != command.arguments)
+        return run.finish(ExitUsage, QStringLiteral("usage: %1").arg(QLatin1String(command.usage)));
+
+    if (name == QLatin1String("list"))
+        return listCommand(run);
+    if (name == QLatin1String("show"))
+        return showCommand(run, positional.at(0));
+    if (name == QLatin1String("export"))
+        return exportCommand(run, positional.at(0));
+    if (name == QLatin1String("import"))
+        return importCommand(run, positional.at(0), positional.at(1), given.contains(QStringLiteral("--force")));
+    return uploadCommand(run, positional.at(0), given.contains(QStringLiteral("--yes")));
+}

@@ -1,0 +1,42 @@
+#ifndef RV480DL_SWITCHES_H
+#define RV480DL_SWITCHES_H
+
+// Finding the attached switches (by the utility's USB IDs) and telling
+// "none attached" from "attached but not accessible".
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+class RV480Data;
+
+namespace switches {
+
+struct Found
+{
+    QByteArray path;      // hidapi path, e.g. "/dev/hidraw3"
+    QString manufacturer;
+    QString product;
+    QString serial;
+    bool accessible = true;   // false: the node exists but may not be opened (permissions)
+};
+
+// Every HID interface with the switch's IDs, in hidapi's order.
+std::vector<Found> find();
+
+enum class Open { Ok, NoSwitch, AccessDenied, Failed };
+
+// Opens the first attached switch, as the utility does. When that fails,
+// tells whether none is attached or the user may not open it.
+Open openFirst(RV480Data &device, QByteArray *path = nullptr);
+
+// "1209:0001"
+QString idText();
+
+// The sentence that points to the udev rule, for "access denied".
+QString accessHint();
+
+} // namespace switches
+
+#endif // RV480DL_SWITCHES_H

@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""rv480dl's commands, options and exit statuses, under the virtual switch
+where a switch is needed.
+
+  commands.py RV480DL VIRTUAL_SWITCH
+"""
+
+import ctypes
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+TOOL, VSWITCH = sys.argv[1:3]
+FAILURES = []
+
+# The example document from the profile documentation: one monitor at row 2,
+# column 3 on port 1, 1920 x 1080, acceleration on at level 5, lower right.
+EXAMPLE = ('[{"acceleration":"1","speed":"5","position":"4","monitorlist":'
+           '[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]')
+
+EXAMPLE_SHOW = """Profile:  {path}
+Pointer:  acceleration on, level 5, position lower right (4)
+Monitors: 1
+
+        3
+   2   P1
+
+  #  Row  Col  Port  Resolution    Orientation
+  1    2    3  P1    1920 x 1080   landscape
+"""
+
+
+def run(*args, switch=None, stdin=None):
+    command = [TOOL] + list(args)
+    if switch is not None:
+        command = [VSWITCH, "--quiet"] + switch + ["--"] + command
+    result = subprocess.run(command, capture_output=True, text=True, input=stdin, timeout=60)
+    if switch is not None and result.returncode == 77:
+        print("the virtual switch cannot run here:\n" + result.stderr)
+        sys.exit(77)
+    return result
+
+
+def check(condition, what, result=None):
+    if condition:
+        return
+    text = "FAIL: " + what
+    if result is not None:
+        text += "\n  exit %d\n  stderr: %s\n  stdout: %s" % (result.returncode, result.stderr.strip(),
+                                                           result.stdout.strip())
+    print(text)
+    FAILURES.append(what)
+
+
+def expect(result, code, what, stderr_line=None):
+    check(result.returncode == code, "%s: exit status %d, expected %d" % (what, result.returncode, code), result)
+    if stderr_line is not None:
+        check(stderr_line in result.stderr.splitlines(), "%s: no line %r on standard error" % (what, stderr_line),
+              result)
+
+
+def json_result(result, what):
+    try:
+        value = json.loads(result.stdout)
+    except ValueError:
+        check(False, what + ": standard output is not JSON", result)
+        return {}
+    check(value.get("exitCode") == result.returncode, what + ": exitCode differs from the exit status", result)
+    return value
+
+
+def write(path, text, mode="w"):
+    with open(path, mode) as f:
+        f.write(text)
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def protect_with_library(plain_path, target):
+    """Writes a profile container around any text with the encryption library
+    the tool is built with, so that files the tool refuses to write can be
+    read back."""
+    lib = ctypes.CDLL(os.path.join(os.path.dirname(os.path.realpath(TOOL)), "libEncryptAPI.so.1"))
+
+    def utf16(text):
+        return ctypes.create_string_buffer(text.encode("utf-16-le") + b"\0\0")
+    lib.EncryptByFilePath(utf16(plain_path), utf16(target))
+
+
+def test_help_and_usage(tmp):
+    top = run("--help")
+    expect(top, 0, "rv480dl --help")
+    for command in ("list", "show", "export", "import", "upload"):
+        check(command in top.stdout, "rv480dl --help names %s" % command, top)
+        result = run(command, "--help")
+        expect(result, 0, command + " --help")
+        check(result.stdout.startswith("Usage: rv480dl " + command), command + " --help starts with its usage", result)
+        check("Exit status" in result.stdout and result.stderr == "", command + " --help: exit statuses, no messages",
+              result)
+    expect(run(), 2, "rv480dl without a command")
+    for args, what in ((["frobnicate"], "an unknown command"),
+                       (["show", "a.dl", "--bogus"], "an unknown option"),
+                       (["list", "--yes"], "another command's option"),
+                       (["import", "a.json"], "a missing argument"),
+                       (["export", "a.dl", "b.dl"], "an extra argument")):
+        result = run(*args)
+        expect(result, 2, what)
+        check(result.stdout == "", what + ": nothing on standard output", result)
+    value = json_result(run("import", "a.json", "--json"), "a usage error with --json")
+    check(value.get("status") == "usage", "a usage error with --json says so")
+
+
+def test_import_show_export(tmp):
+    doc = os.path.join(tmp, "example.json")
+    out = os.path.join(tmp, "example.dl")
+    write(doc, EXAMPLE)
+    result = run("import", doc, out)
+    expect(result, 0, "import of the example document")
+    check(result.stdout == "", "import writes nothing on standard output", result)
+    check(os.path.isfile(out) and read(out)[:4] == b"ZARO", "import writes a protected profile")
+    check(EXAMPLE.encode() not in read(out), "the profile does not hold the plain text")
+
+    shown = run("show", out)
+    expect(shown, 0, "show of the imported example")
+    check(shown.stdout == EXAMPLE_SHOW.format(path=out), "show's table:\n" + shown.stdout, shown)
+
+    exported = run("export", out)
+    expect(exported, 0, "export of the imported example")
+    check(exported.stdout == EXAMPLE + "\n", "export gives the document text back", exported)
+
+    value = json_result(run("show", out, "--json"), "show --json")
+    check(value.get("status") == "ok" and value.get("acceleration") == 1 and value.get("speed") == 5
+          and value.get("position") == 4 and value.get("complete") is True, "show --json: the pointer settings")
+    check(value.get("monitors") == [{"row": 2, "col": 3, "width": 1920, "height": 1080, "port": 1,
+                                     "portName": "P1"}], "show --json: the monitor", None)
+    value = json_result(run("export", out, "--json"), "export --json")
+    check(value.get("document") == json.loads(EXAMPLE), "export --json carries the document")
+
+    # Numbers instead of digit strings, white space and list order: written
+    # as the editor writes, monitors in grid order.
+    loose = os.path.join(tmp, "loose.json")
+    write(loose, '[ {"acceleration": 0, "speed": 0, "position": 1, "monitorlist": [\n'
+                 ' {"row": 3, "col": 1, "width": 1080, "height": 1920, "portnum": 5},\n'
+                 ' {"row": " 2 ", "col": 2, "width": 800, "height": 600, "portnum": 0} ] } ]')
+    loose_out = os.path.join(tmp, "loose.dl")
+    result = run("import", loose, loose_out)
+    expect(result, 0, "import of a loosely written document", "Not ready to upload: Please select a number.")
+    check(run("export", loose_out).stdout ==
+          '[{"acceleration":"0","speed":"0","position":"1","monitorlist":['
+          '{"row":"2","col":"2","width":"800","height":"600","portnum":"0"},'
+          '{"row":"3","col":"1","width":"1080","height":"1920","portnum":"5"}]}]\n',
+          "import writes the canonical text")
+    shown = run("show", loose_out)
+    check("  1    2    2  -     800 x 600     landscape" in shown.stdout
+          and "  2    3    1  S1    1080 x 1920   portrait" in shown.stdout
+          and "   2    .  --\n   3   S1   .\n" in shown.stdout, "show: ports, orientation and map", shown)
+
+    # Standard input.
+    piped = os.path.join(tmp, "piped.dl")
+    expect(run("import", "-", piped, stdin=EXAMPLE), 0, "import from standard input")
+    check(run("export", piped).stdout == EXAMPLE + "\n", "import from standard input keeps the document")
+
+
+def test_import_refusals(tmp):
+    monitor = '{"row":"%s","col":"%s","width":"1920","height":"1080","portnum":"%s"}'
+    def document(monitors, mouse=("1", "5", "4")):
+        return ('[{"acceleration":"%s","speed":"%s","position":"%s","monitorlist":[' % mouse
+                + ",".join(monitor % m for m in monitors) + "]}]")
+    cases = [
+        ("not JSON", "[{"),
+        ("two elements", "[" + document([(1, 1, 1)])[1:-1] + "," + document([(1, 2, 2)])[1:-1] + "]"),
+        ("no monitor list", '[{"acceleration":"0","speed":"0","position":"0"}]'),
+        ("row 12", document([(12, 1, 1)])),
+        ("column 0", document([(1, 0, 1)])),
+        ("port 9", document([(1, 1, 9)])),
+        ("two monitors on one cell", document([(1, 1, 1), (1, 1, 2)])),
+        ("one port twice", document([(1, 1, 3), (1, 2, 3)])),
+        ("nine monitors", document([(1, c, 0) for c in range(1, 10)])),
+        ("speed 11", document([(1, 1, 1)], ("1", "11", "4"))),
+        ("position 6", document([(1, 1, 1)], ("1", "5", "6"))),
+        ("a resolution with a unit", document([(1, 1, 1)]).replace('"1920"', '"1920px"')),
+        ("a negative resolution", document([(1, 1, 1)]).replace('"1080"', '"-1080"')),
+        ("a fractional row", document([(1, 1, 1)]).replace('"row":"1"', '"row":1.5')),
+    ]
+    out = os.path.join(tmp, "refused.dl")
+    for what, text in cases:
+        doc = os.path.join(tmp, "refused.json")
+        write(doc, text)
+        result = run("import", doc, out)
+        expect(result, 3, "import of a document with " + what, "The file is invalid.")
+        check(not os.path.exists(out), "import of a document with %s writes no file" % what)
+    value = json_result(run("import", doc, out, "--json"), "a refused import with --json")
+    check(value.get("status") == "invalid-file", "a refused import with --json says invalid-file")
+
+    # An existing file is only replaced with --force, and then atomically.
+    doc = os.path.join(tmp, "example.json")
+    write(doc, EXAMPLE)
+    write(out, "keep me")
+    expect(run("import", doc, out), 1, "import over an existing file")
+    check(read(out) == b"keep me", "the existing file is left alone")
+    expect(run("import", doc, out, "--force"), 0, "import --force over an existing file")
+    check(run("export", out).stdout == EXAMPLE + "\n", "import --force replaced the file")
+    expect(run("import", os.path.join(tmp, "missing.json"), out, "--force"), 1, "import of a missing document")
+    expect(run("import", doc, os.path.join(tmp, "no such folder", "x.dl")), 1, "import into a missing folder")
+
+
+def test_unreadable_profiles(tmp):
+    plain = os.path.join(tmp, "plain.dl")
+    write(plain, EXAMPLE)
+    garbage = os.path.join(tmp, "garbage.dl")
+    write(garbage, os.urandom(300), "wb")
+    # A protected file whose document breaks the rules (port 9).
+    wrong = os.path.join(tmp, "wrong.dl")
+    wrong_text = os.path.join(tmp, "wrong.txt")
+    write(wrong_text, EXAMPLE.replace('"portnum":"1"', '"portnum":"9"'))
+    protect_with_library(wrong_text, wrong)
+    check(read(wrong)[:4] == b"ZARO", "the library wrote a container for the refused document")
+    for path, what in ((plain, "a plain JSON file"), (garbage, "random bytes"), (wrong, "a document with port 9")):
+        for command in ("show", "export", "upload"):
+            result = run(command, path)
+            expect(result, 3, "%s of %s" % (command, what), "The file is invalid.")
+            check(result.stdout == "", "%s of %s: nothing on standard output" % (command, what), result)
+    for command in ("show", "export", "upload"):
+        expect(run(command, os.path.join(tmp, "missing.dl")), 1, command + " of a missing file")
+
+
+def test_list(tmp):
+    result = run("list")
+    expect(result, 4, "list without a switch", "No RV480DL (USB 1209:0001) is attached.")
+    check(result.stdout == "", "list without a switch: nothing on standard output", result)
+    value = json_result(run("list", "--json"), "list --json without a switch")
+    check(value.get("status") == "no-switch" and value.get("switches") == [], "list --json without a switch")
+
+    result = run("list", switch=["--firmware", "1062", "--units", "2"])
+    expect(result, 0, "list with one switch")
+    check(result.stdout == "/dev/hidraw0  version 10622  firmware 1062  units 2  (8 ports)\n",
+          "list names version, firmware and units", result)
+    value = json_result(run("list", "--json", switch=["--units", "1"]), "list --json")
+    switches = value.get("switches") or [{}]
+    check(len(switches) == 1 and switches[0].get("version") == "10611" and switches[0].get("firmware") == 1061
+          and switches[0].get("units") == 1 and switches[0].get("ports") == 4 and switches[0].get("state") == "ok",
+          "list --json: " + json.dumps(switches))
+
+    result = run("list", switch=["--unplug-after", "0"])
+    expect(result, 7, "list with a switch that does not answer")
+    check("/dev/hidraw0  does not answer the version query" in result.stdout, "list names the silent switch", result)
+
+
+def test_access_denied(tmp):
+    """A switch this user may not open: exit 5 and the udev rule named.
+    Needs root to drop to another user."""
+    if os.geteuid() != 0:
+        print("skipped: access denied needs root to test as another user")
+        return
+    doc = os.path.join(tmp, "example.json")
+    out = os.path.join(tmp, "denied.dl")
+    write(doc, EXAMPLE)
+    expect(run("import", doc, out), 0, "import for the access test")
+    os.chmod(tmp, 0o755)
+    os.chmod(out, 0o644)
+    for args, what in ((["list"], "list"), (["upload", out], "upload")):
+        command = [VSWITCH, "--quiet", "--node-mode", "0600", "--", "setpriv", "--reuid=nobody", "--regid=nogroup",
+                   "--clear-groups", TOOL] + args
+        result = subprocess.run(command, capture_output=True, text=True, timeout=60)
+        if result.returncode == 77:
+            sys.exit(77)
+        expect(result, 5, what + " of a switch the user may not open")
+        check("udev rule 70-orva-rv480dl.rules" in result.stderr, what + ": the message names the udev rule", result)
+
+
+def main():
+    for test in (test_help_and_usage, test_import_show_export, test_import_refusals, test_unreadable_profiles,
+                 test_list, test_access_denied):
+        with tempfile.TemporaryDirectory() as tmp:
+            print("--", test.__name__)
+            test(tmp)
+    if FAILURES:
+        print("%d check(s) failed" % len(FAILURES))
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Runs one case of tests/fixtures/upload-cases.json against rv480dl.
+
+  upload_case.py RV480DL VIRTUAL_SWITCH FIXTURE CASE
+
+The case's document is written as a profile with "rv480dl import", then
+"rv480dl upload" runs under a virtual switch with the case's options (none
+for a case without switch). Checked: the exit status of the outcome, the
+message on standard error, the reports the switch received byte for byte,
+and the --json result.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+EXIT = {"uploaded": 0, "invalid-file": 3, "no-switch": 4, "does-not-fit": 6, "refused": 7}
+
+
+def switch_options(switch):
+    options = []
+    if "units" in switch:
+        options += ["--units", str(switch["units"])]
+    if "versionBytes" in switch:
+        options += ["--version-bytes", ",".join(str(b) for b in switch["versionBytes"])]
+    if "refuseRecord" in switch:
+        options += ["--refuse-record", str(switch["refuseRecord"])]
+    if "refuseTimes" in switch:
+        options += ["--refuse-times", str(switch["refuseTimes"])]
+    if "unplugAfter" in switch:
+        # The tool's upload is the first thing the switch sees.
+        options += ["--unplug-after", str(switch["unplugAfter"])]
+    return options
+
+
+def main():
+    tool, vswitch, fixture, name = sys.argv[1:5]
+    with open(fixture) as f:
+        cases = [c for c in json.load(f)["cases"] if c["name"] == name]
+    if len(cases) != 1:
+        print("no case %r in %s" % (name, fixture))
+        return 1
+    case = cases[0]
+    failures = []
+
+    with tempfile.TemporaryDirectory() as tmp:
+        doc = os.path.join(tmp, "case.json")
+        profile = os.path.join(tmp, "case.dl")
+        with open(doc, "w") as f:
+            json.dump(case["document"], f)
+        made = subprocess.run([tool, "import", doc, profile], capture_output=True, text=True)
+        if made.returncode != 0:
+            print("import failed (%d): %s" % (made.returncode, made.stderr))
+            return 1
+
+        command = [tool, "upload", profile, "--json"]
+        if case.get("answer") == "continue":
+            command.append("--yes")
+        record = os.path.join(tmp, "switch.json")
+        if case["switch"] is not None:
+            command = [vswitch, "--quiet", "--json", record] + switch_options(case["switch"]) + ["--"] + command
+        run = subprocess.run(command, capture_output=True, text=True, timeout=60)
+        if run.returncode == 77 and case["switch"] is not None:
+            print("the virtual switch cannot run here:\n" + run.stderr)
+            return 77
+        print("$ " + " ".join(command))
+        print("exit status %d\n--- stderr\n%s--- stdout\n%s" % (run.returncode, run.stderr, run.stdout))
+
+        want = EXIT[case["outcome"]]
+        if run.returncode != want:
+            failures.append("exit status %d, expected %d (%s)" % (run.returncode, want, case["outcome"]))
+        if case["message"] not in run.stderr.splitlines():
+            failures.append("standard error lacks the line %r" % case["message"])
+        try:
+            result = json.loads(run.stdout)
+            if result.get("status") != case["outcome"].replace("uploaded", "ok"):
+                failures.append("--json status %r for outcome %r" % (result.get("status"), case["outcome"]))
+            if result.get("exitCode") != run.returncode:
+                failures.append("--json exitCode %r, process %d" % (result.get("exitCode"), run.returncode))
+        except ValueError as e:
+            failures.append("standard output is not one JSON object: %s" % e)
+
+        if case["switch"] is not None:
+            with open(record) as f:
+                received = [r["report"] for r in json.load(f)["received"]]
+            if received != case["received"]:
+                failures.append("the switch received\n  %s\nexpected\n  %s"
+                                % ("\n  ".join(received), "\n  ".join(case["received"])))
+
+    for f in failures:
+        print("FAIL: " + f)
+    if not failures:
+        print("ok: %s (%s)" % (name, case["title"]))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
