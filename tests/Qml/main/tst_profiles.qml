@@ -86,46 +86,30 @@ Item {
             verify(!testSupport.exists(".local/share/ORVA/RV480DL Driftway Switching Utility/dl.temp"))
         }
 
-        function test_open_refused_data() {
-            var monitor = function (row, col, port, w, h) {
-                return { "row": String(row), "col": String(col), "width": String(w === undefined ? 1920 : w),
-                         "height": String(h === undefined ? 1080 : h), "portnum": String(port) }
-            }
-            var doc = function (monitors, extra) {
-                var d = { "acceleration": "0", "speed": "0", "position": "4", "monitorlist": monitors }
-                for (var key in extra)
-                    d[key] = extra[key]
-                return JSON.stringify([d])
-            }
-            var nine = []
-            for (var i = 0; i < 9; ++i)
-                nine.push(monitor(1, i + 1, i % 8 + 1))
-            return [
-                { tag: "one empty object", text: "[{}]" },
-                { tag: "not json", text: "this is not a profile" },
-                { tag: "empty", text: "" },
-                { tag: "object, not array", text: '{"monitorlist":[]}' },
-                { tag: "two elements", text: "[" + doc([]).slice(1, -1) + "," + doc([]).slice(1, -1) + "]" },
-                { tag: "row 0", text: doc([monitor(0, 3, 1)]) },
-                { tag: "row 12", text: doc([monitor(12, 3, 1)]) },
-                { tag: "column 12", text: doc([monitor(2, 12, 1)]) },
-                { tag: "port 9", text: doc([monitor(2, 3, 9)]) },
-                { tag: "port -1", text: doc([monitor(2, 3, -1)]) },
-                { tag: "two on one cell", text: doc([monitor(2, 3, 1), monitor(2, 3, 2)]) },
-                { tag: "two on one port", text: doc([monitor(2, 3, 1), monitor(2, 4, 1)]) },
-                { tag: "nine monitors", text: doc(nine) },
-                { tag: "width not numeric", text: doc([monitor(2, 3, 1, "wide")]) },
-                { tag: "negative height", text: doc([monitor(2, 3, 1, 1920, -5)]) },
-                { tag: "speed 11", text: doc([monitor(2, 3, 1)], { "speed": "11" }) },
-            ]
+        // The table of documents shared with the rv480dl tool's document
+        // rules: what opens, what is refused, and the text the editor then
+        // writes for what it opened.
+        function test_open_document_data() {
+            var path = testSupport.environment("ORVA_DOCUMENTS")
+            verify(path !== "", "ORVA_DOCUMENTS names the table of documents")
+            return JSON.parse(testSupport.readAbsolute(path)).documents.map(function (d) {
+                return { tag: d.title, text: d.text, valid: d.valid, canonical: d.canonical }
+            })
         }
 
-        function test_open_refused(data) {
-            var url = testSupport.writeProfile("bad.dl", data.text)
+        function test_open_document(data) {
+            var url = testSupport.writeProfile("document.dl", data.text)
             verify(url !== "")
             main.filePath = "file:///tmp/current.dl"
             main.filedata = ""
             main.loadFile(url)
+            if (data.valid) {
+                verify(!host.visible, "no alert for a document the table calls valid")
+                compare(String(main.filePath), url)
+                compare(editorSource(), "mainWidget.qml")
+                compare(findChild(main, "setQml").item.documentText(), data.canonical)
+                return
+            }
             verify(host.visible)
             compare(main.alert_dialog_info.msg, "The file is invalid.")
             compare(main.alert_dialog_info.showicon, 1)
