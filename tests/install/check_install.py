@@ -75,6 +75,28 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
+def check_tool(tool, appdir):
+    """The installed tool writes and reads a profile with the installed library."""
+    with tempfile.TemporaryDirectory(prefix="orva-tool-") as work:
+        doc = os.path.join(work, "layout.json")
+        out = os.path.join(work, "layout.dl")
+        text = ('[{"acceleration":"1","speed":"5","position":"4","monitorlist":'
+                '[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]')
+        with open(doc, "w") as f:
+            f.write(text)
+        env = dict(os.environ)
+        env.pop("LD_LIBRARY_PATH", None)
+        ldd = subprocess.run(["ldd", os.path.realpath(tool)], capture_output=True, text=True, env=env).stdout
+        library = [line for line in ldd.splitlines() if "libEncryptAPI" in line]
+        if not library or os.path.realpath(appdir) not in os.path.realpath(library[0].split("=>")[-1].split()[0]):
+            fail("command-line tool: the encryption library is not the installed one: %s" % library)
+        made = subprocess.run([tool, "import", doc, out], capture_output=True, text=True, env=env)
+        back = subprocess.run([tool, "export", out], capture_output=True, text=True, env=env)
+        if made.returncode != 0 or back.returncode != 0 or back.stdout != text + "\n":
+            fail("command-line tool: import/export through %s gave %d/%d: %s%s"
+                 % (tool, made.returncode, back.returncode, made.stderr, back.stderr))
+
+
 def check_tree(args, root):
     """File-by-file check of the installed tree. Returns the installed executable."""
     appdir = under(root, args.appdir)
@@ -96,6 +118,16 @@ def check_tree(args, root):
         fail("launcher: %s is not a symbolic link" % launcher)
     elif os.path.realpath(launcher) != os.path.realpath(exe):
         fail("launcher: %s resolves to %s, not to %s" % (launcher, os.path.realpath(launcher), exe))
+
+    # The command-line tool beside the utility, on PATH through a link; run
+    # through the link, it finds the encryption library of the installed tree.
+    tool = os.path.join(appdir, "rv480dl")
+    tool_link = os.path.join(bindir, "rv480dl")
+    if regular(tool, "command-line tool"):
+        if not os.path.islink(tool_link) or os.path.realpath(tool_link) != os.path.realpath(tool):
+            fail("command-line tool: %s is not a link to %s" % (tool_link, tool))
+        else:
+            check_tool(tool_link, appdir)
 
     # Catalogues: real .qm files that hold the committed translations.
     for stem in CATALOGUES:
@@ -167,7 +199,7 @@ def check_tree(args, root):
         icons: {os.path.join("%dx%d" % (s, s), "apps", args.app_id + ".png") for s in ICON_SIZES}
         | {os.path.join("scalable", "apps", args.app_id + ".svg")},
         os.path.join(appdir, "lang"): {s + ".qm" for s in CATALOGUES},
-        bindir: {args.launcher},
+        bindir: {args.launcher, "rv480dl"},
     }
     for folder, names in expected.items():
         present = set()
