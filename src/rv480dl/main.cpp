@@ -506,8 +506,10 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")
             || args.first() == QLatin1String("help")) {
-        std::fputs(kMainHelp, stdout);
-        std::fputs(kExitCodes, stdout);
+        // Asked for, the help is data; without a command, it explains an error.
+        FILE *stream = args.isEmpty() ? stderr : stdout;
+        std::fputs(kMainHelp, stream);
+        std::fputs(kExitCodes, stream);
         return args.isEmpty() ? ExitUsage : ExitOk;
     }
     const QString name = args.takeFirst();

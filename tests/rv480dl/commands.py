@@ -102,7 +102,10 @@ def test_help_and_usage(tmp):
         check(result.stdout.startswith("Usage: rv480dl " + command), command + " --help starts with its usage", result)
         check("Exit status" in result.stdout and result.stderr == "", command + " --help: exit statuses, no messages",
               result)
-    expect(run(), 2, "rv480dl without a command")
+    bare = run()
+    expect(bare, 2, "rv480dl without a command")
+    check(bare.stdout == "" and "Usage: rv480dl COMMAND" in bare.stderr, "without a command: the help on standard error",
+          bare)
     for args, what in ((["frobnicate"], "an unknown command"),
                        (["show", "a.dl", "--bogus"], "an unknown option"),
                        (["list", "--yes"], "another command's option"),
