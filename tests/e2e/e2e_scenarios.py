@@ -2,7 +2,9 @@
 """End-to-end scenarios of the real utility, driven by pointer and keyboard.
 
 Runs inside tests/xvfb.sh and the virtual switch (virtual-switch --json FILE),
-with a fresh temporary HOME; the executable comes from $ORVA_APP.
+with a fresh temporary HOME; the executable comes from $ORVA_APP, the
+command-line tool rv480dl from $ORVA_CLI. The tool is started from the
+scenario, so it inherits the emulation and talks to the same virtual switch.
 
   e2e_scenarios.py upload            "New", place, resolution, port, upload
   e2e_scenarios.py template          template 10 with two units: eight monitors
@@ -12,12 +14,17 @@ with a fresh temporary HOME; the executable comes from $ORVA_APP.
   e2e_scenarios.py popup-closed      the popup closed during the wait still uploads
   e2e_scenarios.py unplugged         the switch goes away during the upload
   e2e_scenarios.py no-switch         no switch: the popup's not-ready state (no virtual switch)
-  e2e_scenarios.py profile           save a .dl file, reopen it from the recent list
+  e2e_scenarios.py profile           save a .dl file, reopen it from the recent list; rv480dl
+                                     shows the same monitors and uploads the same reports
+  e2e_scenarios.py cli-import        rv480dl imports a document; the utility opens the file from
+                                     the recent list; both upload the same reports
   e2e_scenarios.py instance-quit     second start refused; quitting from the editor
   e2e_scenarios.py quit-home         quitting from the home page
 """
 
+import json
 import os
+import subprocess
 import sys
 import tempfile
 import time
@@ -49,6 +56,146 @@ def dismiss_alert():
 
 def lists():
     return switch_record()["lists"]
+
+
+# ---------------------------------------------------------------------------
+# The command-line tool beside the utility
+# ---------------------------------------------------------------------------
+
+HEARTBEAT = "46"
+
+
+def rv480dl(home, *args, expect=0):
+    """Runs rv480dl with the scenario's HOME; returns its CompletedProcess.
+
+    Fails unless it ends with status `expect`."""
+    tool = os.environ.get("ORVA_CLI", "")
+    if not tool:
+        fail("ORVA_CLI is not set")
+    env = dict(os.environ, HOME=home, TMPDIR=home)
+    try:
+        done = subprocess.run([tool] + list(args), env=env, capture_output=True, text=True, timeout=30)
+    except subprocess.TimeoutExpired:
+        fail("rv480dl %s did not end within 30 s" % " ".join(args))
+    if done.returncode != expect:
+        fail("rv480dl %s ended with status %d, expected %d\n-- stdout:\n%s-- stderr:\n%s"
+             % (" ".join(args), done.returncode, expect, done.stdout, done.stderr))
+    return done
+
+
+def rv480dl_json(home, *args):
+    done = rv480dl(home, *(args + ("--json",)))
+    try:
+        result = json.loads(done.stdout)
+    except ValueError:
+        fail("rv480dl %s --json printed no JSON object:\n%s" % (" ".join(args), done.stdout))
+    if result.get("status") != "ok" or result.get("exitCode") != 0:
+        fail("rv480dl %s --json reports %s" % (" ".join(args), result))
+    return result
+
+
+def received():
+    """Every report the switch has received so far: (hex text, status)."""
+    return [(r["report"], r["status"]) for r in switch_record()["received"]]
+
+
+def without_heartbeats(reports, who):
+    """The reports without heartbeats, which come on a timer and are no part
+    of an upload; says so when there were any."""
+    beats = [r for r in reports if r[0].split()[0] == HEARTBEAT]
+    if beats:
+        print("note: %d heartbeat report(s) during %s's upload, left out of the comparison" % (len(beats), who))
+    return [r for r in reports if r[0].split()[0] != HEARTBEAT]
+
+
+def expect_one_transaction(reports, who):
+    """A whole accepted upload: the version query, list open, records, list close."""
+    ids = [r[0].split()[0] for r in reports]
+    if len(ids) < 4 or ids[0] != "41" or ids[1] != "42" or ids[-1] != "45" \
+            or any(i not in ("43", "44") for i in ids[2:-1]):
+        fail("%s's upload is not one version query and one list: %s" % (who, ids))
+    refused = [r[0] for r in reports if r[1] != 0]
+    if refused:
+        fail("the switch refused reports of %s's upload: %s" % (who, refused))
+
+
+def utility_upload(app):
+    """The utility's "Save to device"; returns the reports the switch received for it."""
+    start = len(received())
+    upload(app)
+    reports = without_heartbeats(received()[start:], "the utility")
+    expect_one_transaction(reports, "the utility")
+    return reports
+
+
+def cli_upload(home, path):
+    """rv480dl upload of path; returns the reports the switch received for it."""
+    start = len(received())
+    result = rv480dl_json(home, "upload", path)
+    reports = without_heartbeats(received()[start:], "rv480dl")
+    expect_one_transaction(reports, "rv480dl")
+    print("rv480dl upload: %d report(s), %d send(s), version %s"
+          % (len(reports), result.get("sends", -1), result.get("version")))
+    return reports
+
+
+def expect_same_reports(utility, tool):
+    """The tool sent, byte for byte and in order, what the utility sent."""
+    if utility == tool:
+        print("rv480dl sent the utility's %d report(s) byte for byte: %s"
+              % (len(tool), " ".join(r[0].split()[0] for r in tool)))
+        return
+    lines = []
+    for i in range(max(len(utility), len(tool))):
+        a = utility[i][0] if i < len(utility) else "-"
+        b = tool[i][0] if i < len(tool) else "-"
+        lines.append("  %s %2d  utility %-29s  rv480dl %s" % ("  " if a == b else "!!", i, a, b))
+    fail("rv480dl's upload differs from the utility's:\n" + "\n".join(lines))
+
+
+def port_name(port):
+    return "P%d" % port if port <= 4 else "S%d" % (port - 4)
+
+
+def expect_profile_file(home, path, monitors, mouse):
+    """rv480dl show and export read the file as holding `monitors`:
+    [(row, col, port, width, height)] in the editor's grid numbering, and
+    the pointer settings (acceleration, speed, position)."""
+    want = sorted(monitors)
+
+    shown = rv480dl(home, "show", path).stdout
+    rows = []
+    table = False
+    for line in shown.splitlines():
+        fields = line.split()
+        if fields[:3] == ["#", "Row", "Col"]:
+            table = True
+        elif table and len(fields) >= 5 and fields[0].isdigit():
+            # "  1    2    4  P1    1280 x 1024  landscape"
+            size = fields[4:7]
+            width, height = (int(size[0]), int(size[2])) if len(size) == 3 and size[1] == "x" else (0, 0)
+            rows.append((int(fields[1]), int(fields[2]), fields[3], width, height))
+    if sorted(rows) != sorted((r, c, port_name(p), w, h) for r, c, p, w, h in monitors):
+        fail("rv480dl show names the monitors %s, expected %s:\n%s"
+             % (sorted(rows), [(r, c, port_name(p), w, h) for r, c, p, w, h in want], shown))
+    # "Pointer:  acceleration on, level 7, position lower left (3)"
+    pointer = [l for l in shown.splitlines() if l.startswith("Pointer:")]
+    want_pointer = ("Pointer:  acceleration %s, level %d, position " % ("on" if mouse[0] else "off", mouse[1]),
+                    " (%d)" % mouse[2])
+    if len(pointer) != 1 or not pointer[0].startswith(want_pointer[0]) or not pointer[0].endswith(want_pointer[1]):
+        fail("rv480dl show does not say %r...%r:\n%s" % (want_pointer + (shown,)))
+
+    document = rv480dl_json(home, "export", path).get("document")
+    if not isinstance(document, list) or len(document) != 1:
+        fail("rv480dl export --json: the document is %r" % (document,))
+    entry = document[0]
+    got = sorted((int(m["row"]), int(m["col"]), int(m["portnum"]), int(m["width"]), int(m["height"]))
+                 for m in entry.get("monitorlist", []))
+    if got != want:
+        fail("rv480dl export --json names the monitors %s, expected %s" % (got, want))
+    got_mouse = tuple(int(entry.get(k, -1)) for k in ("acceleration", "speed", "position"))
+    if got_mouse != tuple(mouse):
+        fail("rv480dl export --json: pointer settings %s, expected %s" % (got_mouse, mouse))
 
 
 def report_timing(times, monitors):
@@ -306,6 +453,12 @@ PROFILE = [
     (2, 2, 2, 1024, 1280),   # (3, 4), upright like the list, the lowest free port
 ]
 PROFILE_MOUSE = (1, 7, 3)
+# The same monitors where the scenario places them: (row, column, port, width, height).
+PROFILE_CELLS = [
+    (2, 4, 1, 1280, 1024),
+    (3, 3, 5, 1024, 1280),
+    (3, 4, 2, 1024, 1280),
+]
 
 
 def quit_from_editor(app):
@@ -377,7 +530,7 @@ def scenario_profile(home):
             if not monitor_at(row, col):
                 fail("the opened file shows no monitor at (%d, %d)" % (row, col))
         park_pointer()
-        upload(second)
+        from_utility = utility_upload(second)
         record = lists()
         if len(record) != 2:
             fail("expected two lists, the switch has %d" % len(record))
@@ -386,6 +539,81 @@ def scenario_profile(home):
         quit_from_editor(second)
     finally:
         second.stop()
+
+    # The command-line tool reads the same monitors from the utility's file
+    # and sends the switch exactly what the utility sent for it.
+    expect_profile_file(home, target, PROFILE_CELLS, PROFILE_MOUSE)
+    from_tool = cli_upload(home, target)
+    expect_same_reports(from_utility, from_tool)
+    record = lists()
+    if len(record) != 3:
+        fail("expected three lists, the switch has %d" % len(record))
+    expect_list(record[2], PROFILE, PROFILE_MOUSE, "rv480dl's upload")
+
+
+# The example document of rv480dl's import: one monitor on port 1 at (2, 3).
+CLI_DOCUMENT = ('[{"acceleration":"1","speed":"5","position":"4","monitorlist":'
+                '[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]')
+
+
+def settings_text(value):
+    """A string value as the utility's per-user settings file holds it:
+    quoted, with backslashes and quotes escaped, so that its commas, colons
+    and brackets are read back as one string."""
+    return '"%s"' % value.replace("\\", "\\\\").replace('"', '\\"')
+
+
+def scenario_cli_import(home):
+    """rv480dl writes a profile from a document; the utility opens it from
+    its recent list and uploads it; rv480dl uploads the same reports."""
+    source = os.path.join(home, "example.json")
+    target = os.path.join(home, "imported.dl")
+    with open(source, "w") as f:
+        f.write(CLI_DOCUMENT)
+    result = rv480dl_json(home, "import", source, target)
+    if result.get("monitors") != 1:
+        fail("rv480dl import wrote %s monitor(s), expected 1" % result.get("monitors"))
+    with open(target, "rb") as f:
+        head = f.read(4)
+    if head != b"ZARO":
+        fail("the imported file starts with %r, not the protected container's \"ZARO\"" % head)
+    expect_profile_file(home, target, [(2, 3, 1, 1920, 1080)], (1, 5, 4))
+
+    # The file at the top of the recent list, before the utility starts.
+    conf = os.path.join(home, ".config", "ORVA", NAME + ".conf")
+    os.makedirs(os.path.dirname(conf))
+    recent = json.dumps({"filelist": [{"path": "file://" + target}]}, separators=(",", ":"))
+    with open(conf, "w") as f:
+        f.write("[General]\nfile-recent=%s\n" % settings_text(recent))
+
+    app = Utility(home)
+    try:
+        wait_home(app)
+        double_click(*RECENT_ROW_1)
+        wait_editor(app)
+        if not monitor_at(2, 3):
+            fail("the imported file shows no monitor at (2, 3)")
+        for row, col in ((2, 2), (2, 4), (1, 3), (3, 3)):
+            if monitor_at(row, col):
+                fail("the imported file shows a monitor at (%d, %d) it does not hold" % (row, col))
+        park_pointer()
+        from_utility = utility_upload(app)
+        record = lists()
+        if len(record) != 1:
+            fail("expected one list, the switch has %d" % len(record))
+        expect_list(record[0], [(1, 1, 1, 1920, 1080)], (1, 5, 4), "the utility's upload")
+        dismiss_alert()
+
+        # With the utility still running and holding the switch open.
+        from_tool = cli_upload(home, target)
+        expect_same_reports(from_utility, from_tool)
+        record = lists()
+        if len(record) != 2:
+            fail("expected two lists, the switch has %d" % len(record))
+        expect_list(record[1], [(1, 1, 1, 1920, 1080)], (1, 5, 4), "rv480dl's upload")
+        quit_from_editor(app)
+    finally:
+        app.stop()
 
 
 def message_box(timeout=15):
@@ -463,6 +691,7 @@ SCENARIOS = {
     "unplugged": scenario_unplugged,
     "no-switch": scenario_no_switch,
     "profile": scenario_profile,
+    "cli-import": scenario_cli_import,
     "instance-quit": scenario_instance_quit,
     "quit-home": scenario_quit_home,
 }
