@@ -478,7 +478,7 @@ int uploadCommand(Run &run, const QString &path, bool yes)
     });
     device.close();
     run.result.insert(QStringLiteral("records"), sent);
-    run.result.insert(QStringLiteral("sends"), result.sends);
+    run.result.insert(QStringLiteral("recordSends"), result.sends);
     if (!result.ok) {
         run.say(QStringLiteral("The switch did not accept the %1.").arg(result.failedStep));
         return run.finish(ExitRefused, upload::failureText());

@@ -134,8 +134,8 @@ def cli_upload(home, path):
     result = rv480dl_json(home, "upload", path)
     reports = without_heartbeats(received()[start:], "rv480dl")
     expect_one_transaction(reports, "rv480dl")
-    print("rv480dl upload: %d report(s), %d send(s), version %s"
-          % (len(reports), result.get("sends", -1), result.get("version")))
+    print("rv480dl upload: %d report(s), %d record send(s), version %s"
+          % (len(reports), result.get("recordSends", -1), result.get("version")))
     return reports
 
 
