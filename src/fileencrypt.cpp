@@ -48,33 +48,6 @@ QString folderOf(const QString &path)
     return path.left(slash);
 }
 
-// Copies `source` over `target` through a file written beside the target and
-// renamed over it, so the old target stays intact on any failure.
-bool replaceAtomically(const QString &source, const QString &target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char chunk[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(chunk, sizeof chunk);
-        if (n < 0) {
-            out.cancelWriting();
-            break;
-        }
-        if (n == 0)
-            break;
-        if (out.write(chunk, n) != n) {
-            out.cancelWriting();
-            break;
-        }
-    }
-    return out.commit();
-}
-
 } // namespace
 
 fileEncrypt::fileEncrypt(QObject *parent)
@@ -122,6 +95,31 @@ QString fileEncrypt::urlToLocalPath(const QString &urlText)
     return urlText;
 }
 
+bool fileEncrypt::replaceAtomically(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(chunk, sizeof chunk);
+        if (n < 0) {
+            out.cancelWriting();
+            break;
+        }
+        if (n == 0)
+            break;
+        if (out.write(chunk, n) != n) {
+            out.cancelWriting();
+            break;
+        }
+    }
+    return out.commit();
+}
+
 QString fileEncrypt::plainWorkFilePath()
 {
     return plainWorkFileUrl().toLocalFile();
@@ -150,7 +148,7 @@ bool Encrypt_File(QString path)
 
     bool result = false;
     if (QFileInfo::exists(encrypted)) {
-        result = replaceAtomically(encrypted, target);
+        result = fileEncrypt::replaceAtomically(encrypted, target);
         if (!result)
             qDebug("rename failed");
     } else {

@@ -39,6 +39,10 @@ public:
     // "/home/x"); any other text is returned unchanged.
     static QString urlToLocalPath(const QString &urlText);
 
+    // Copies `source` over `target` through a file written beside the target
+    // and renamed over it, so the old target stays intact on any failure.
+    static bool replaceAtomically(const QString &source, const QString &target);
+
     // Local paths of the two work files.  plainWorkFilePath() creates the
     // application-data folder when missing.
     static QString plainWorkFilePath();

@@ -1,10 +1,10 @@
 #include "profilefile.h"
 
 #include "EncryptApi.h"
+#include "fileencrypt.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace profilefile {
@@ -77,22 +77,14 @@ Status write(const QString &path, const QByteArray &text, QString *error)
     EncryptByFilePath(libraryPath(plain), libraryPath(encrypted));
     QFile::remove(plain);
 
-    QFile in(encrypted);
-    if (!in.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo::exists(encrypted)) {
         if (error)
             *error = QStringLiteral("encryption failed");
         return Status::Unwritable;
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!fileEncrypt::replaceAtomically(encrypted, path)) {
         if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
-        return Status::Unwritable;
-    }
-    const QByteArray bytes = in.readAll();
-    if (out.write(bytes) != bytes.size() || !out.commit()) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
+            *error = QStringLiteral("cannot write %1").arg(path);
         return Status::Unwritable;
     }
     return Status::Ok;
