@@ -5,6 +5,7 @@
 #include "uploadplan.h"
 
 #include "hidapi_fake.h"
+#include "testbytes.h"
 #include "rv480data.h"
 
 #include <QFile>
@@ -33,14 +34,6 @@ QString report(std::vector<int> bytes)
         text << QStringLiteral("%1").arg(b & 0xFF, 2, 16, QLatin1Char('0'));
     }
     text << QStringLiteral("%1").arg(sum, 2, 16, QLatin1Char('0'));
-    return text.join(QLatin1Char(' '));
-}
-
-QString hex(const hidfake::Bytes &bytes)
-{
-    QStringList text;
-    for (unsigned char b : bytes)
-        text << QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
     return text.join(QLatin1Char(' '));
 }
 
@@ -277,9 +270,7 @@ void TestArrangement::sendBoundsResends()
     QCOMPARE(result.failedStep, QStringLiteral("port record"));
     QCOMPARE(result.sends, upload::MaxRecordResends + 1);
     QCOMPARE(progressCalls, upload::MaxRecordResends + 1);
-    QStringList sent;
-    for (const hidfake::Bytes &b : hidfake::writtenReports())
-        sent << hex(b);
+    const QStringList sent = writtenHex();
     const QString record = report({0x43, 0, 1, 1, 1, 0x80, 0x07, 0x38, 0x04});
     QCOMPARE(sent, QStringList({report({0x42, 3, 0, 0, 0, 0, 0}), record, record, record, record,
                                 report({0x45, 0, 0, 0, 0, 0, 0})}));
@@ -299,8 +290,8 @@ void TestArrangement::sendClosesAfterRefusedMouse()
     QCOMPARE(result.failedStep, QStringLiteral("mouse record"));
     const std::vector<hidfake::Bytes> sent = hidfake::writtenReports();
     QCOMPARE(int(sent.size()), 4);
-    QCOMPARE(hex(sent[2]), report({0x44, 1, 1, 3, 5, 0, 0, 0, 0}));
-    QCOMPARE(hex(sent[3]), report({0x45, 1, 0, 0, 0, 0, 0}));
+    QCOMPARE(hexOf(sent[2]), report({0x44, 1, 1, 3, 5, 0, 0, 0, 0}));
+    QCOMPARE(hexOf(sent[3]), report({0x45, 1, 0, 0, 0, 0, 0}));
 }
 
 void TestArrangement::sendStopsWhenListOpenFails()
