@@ -755,6 +755,13 @@ Rectangle {
     // version text how many switch units answer, checks the arrangement
     // against their ports and sends it, or says why not.
     function checkDeviceNum() {
+        // The close mark only hides the popup, so the grid may have changed
+        // during the wait ("New", a monitor deleted, a port unselected):
+        // validate it again and send what it shows now, or nothing.
+        if (!checkDataValid(1)) {
+            closeUpload()
+            return
+        }
         if (rv480.getFWAPProtocolVersion()) {
             var version = rv480.version
             console.log("device num:" + version.charAt(4))
@@ -845,6 +852,15 @@ Rectangle {
                     break
                 }
                 serial++
+            }
+            // However the walk ended, once the list is open every monitor
+            // beyond p_count leaves the arrangement, not only those before
+            // a record the switch kept refusing: the grid then shows ports
+            // 1 to p_count only, as the user agreed to.
+            for (i = 0; i < monitor_list.count; i++) {
+                cell = gridModel.get(monitor_list.get(i).id)
+                if (cell.display && cell.portnum > p_count)
+                    delMonitor(monitor_list.get(i).id)
             }
             if (!refused) {
                 if (!rv480.sendOneListOfMouseData(serial, main.acceleration_flag, main.mouse_speed, main.mouse_position)) {

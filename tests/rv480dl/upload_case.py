@@ -5,7 +5,10 @@
 
 The case's document is written as a profile with "rv480dl import", then
 "rv480dl upload" runs under a virtual switch with the case's options (none
-for a case without switch). Checked: the exit status of the outcome, the
+for a case without switch). A case whose grid the user changes while the
+utility's upload waits ("duringWait") gives the tool the document as the
+grid shows it when the wait ends: the utility sends that grid, and the tool
+has no wait. Checked: the exit status of the outcome, the
 message on standard error, the reports the switch received byte for byte,
 and the --json result.
 """
@@ -35,6 +38,35 @@ def switch_options(switch):
     return options
 
 
+def grid_when_sent(document, during):
+    """The document after the change a case makes while the upload waits."""
+    if during is None:
+        return document
+    profile = dict(document[0])
+    monitors = [dict(m) for m in profile["monitorlist"]]
+
+    def at(change):
+        found = [m for m in monitors
+                 if int(m["row"]) == change["row"] and int(m["col"]) == change["col"]]
+        if len(found) != 1:
+            raise ValueError("no monitor at row %(row)d, column %(col)d" % change)
+        return found[0]
+
+    action = during["do"]
+    if action == "new":
+        # "File -> New": an empty grid with the pointer settings reset.
+        profile.update({"acceleration": "0", "speed": "0", "position": "4"})
+        monitors = []
+    elif action == "delete":
+        monitors.remove(at(during))
+    elif action == "port":
+        at(during)["portnum"] = str(during["port"])
+    else:
+        raise ValueError("unknown change while waiting: %r" % action)
+    profile["monitorlist"] = monitors
+    return [profile]
+
+
 def main():
     tool, vswitch, fixture, name = sys.argv[1:5]
     with open(fixture) as f:
@@ -49,7 +81,7 @@ def main():
         doc = os.path.join(tmp, "case.json")
         profile = os.path.join(tmp, "case.dl")
         with open(doc, "w") as f:
-            json.dump(case["document"], f)
+            json.dump(grid_when_sent(case["document"], case.get("duringWait")), f)
         made = subprocess.run([tool, "import", doc, profile], capture_output=True, text=True)
         if made.returncode != 0:
             print("import failed (%d): %s" % (made.returncode, made.stderr))

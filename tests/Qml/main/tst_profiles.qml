@@ -228,6 +228,39 @@ Item {
             compare(JSON.stringify(main.filedata), example)
         }
 
+        // The stored URL is decoded once: "%41" in a name stays "%41", and
+        // "#" is part of the name rather than the start of a fragment, so
+        // the file opens and keeps its single entry.
+        function test_recent_odd_names_data() {
+            return [
+                { tag: "percent", name: "x%41.dl" },
+                { tag: "hash", name: "a#b.dl" },
+                { tag: "percent sign and space", name: "100% sure #2.dl" },
+            ]
+        }
+
+        function test_recent_odd_names(data) {
+            var url = testSupport.writeProfile("odd/" + data.name, example)
+            verify(url !== "")
+            storeRecent([url])
+            main.loadFilelist()
+            var list = findChild(main, "recentList")
+            compare(list.model.get(0).file, data.name)
+            tryVerify(function () { return list.itemAtIndex(0) !== null })
+            mouseClick(list.itemAtIndex(0), 20, 10)
+            mouseDoubleClickSequence(list.itemAtIndex(0), 20, 10)
+            verify(!host.visible, "no alert: " + main.alert_dialog_info.msg)
+            compare(editorSource(), "mainWidget.qml")
+            compare(JSON.stringify(main.filedata), example)
+            compare(String(main.filePath), url)
+            compare(findChild(findChild(main, "setQml").item, "name_text").text, data.name)
+            // The editor moved the file to the top of the list: one entry.
+            compare(JSON.parse(testSupport.setting("file-recent")).filelist, [{ "path": url }])
+            main.goHome()
+            compare(list.count, 1)
+            compare(list.model.get(0).file, data.name)
+        }
+
         function test_url_to_path_data() {
             return [
                 { tag: "linux", url: "file:///home/u/a.dl", path: "/home/u/a.dl" },

@@ -53,6 +53,40 @@ Item {
             return found[0]
         }
 
+        // What a case's user does while the upload waits ("duringWait"):
+        // the close mark only hides the popup, so the grid can be used
+        // before the wait ends.
+        function changeWhileWaiting(during, context) {
+            var loader = findChild(editor, "upload_Qml")
+            mouseClick(findChild(loader.item, "closeControl"))
+            verify(!loader.visible, context + "the close mark hides the popup")
+            if (during["do"] === "new") {
+                mouseClick(findChild(editor, "file_button"))
+                mouseClick(findChild(findChild(editor, "menu_loader").item, "menuEntry1"))
+                // Unsaved monitors: "Create", on the left, goes on.
+                compare(dialogName(), "confirm_dialog_control.qml", context + "New asks first")
+                mouseClick(findChild(host.item, "doButton"))
+                compare(editor.curmonitornum, 0, context + "New empties the grid")
+            } else {
+                var id = editor.cellId(during.row, during.col)
+                verify(editor.cellRecord(id).display, context + "a monitor at row " + during.row + ", column " + during.col)
+                editor.cellPressed(id, 10, 10)
+                if (during["do"] === "delete") {
+                    // What the delete popup's "OK" runs.
+                    editor.delMonitor(id)
+                    verify(!editor.cellRecord(id).display)
+                } else if (during["do"] === "port") {
+                    // What a row of the port list runs.
+                    editor.choosePort(during.port)
+                    compare(editor.cellRecord(id).portnum, during.port)
+                } else {
+                    fail(context + "unknown change while waiting \"" + during["do"] + "\"")
+                }
+            }
+            verify(!host.visible, context + "no dialog is left by the change")
+            verify(findChild(loader.item, "waitTimer").running, context + "the change is made while the upload waits")
+        }
+
         function init() {
             testSupport.clearSettings()
             main = null
@@ -84,7 +118,8 @@ Item {
             var before = state === null ? 0 : switchState().received.length
             editor.saveDeviceDialog()
             var loader = findChild(editor, "upload_Qml")
-            if (c.outcome === "invalid-file") {
+            var savedBeforeSending = 0
+            if (c.outcome === "invalid-file" && c.duringWait === undefined) {
                 // The arrangement is checked before the popup opens.
                 verify(!loader.visible, context + "no popup")
                 verify(host.visible, context + "a dialog at once")
@@ -102,6 +137,11 @@ Item {
                 } else {
                     verify(findChild(popup, "waiting").visible)
                     verify(findChild(popup, "waitTimer").running)
+                    if (c.duringWait !== undefined) {
+                        changeWhileWaiting(c.duringWait, context)
+                        // "New" builds a grid, which counts as saved.
+                        savedBeforeSending = main.is_saved
+                    }
                     tryVerify(function () { return host.visible }, 6000, context + "a dialog ends the upload")
                     verify(!loader.visible, context + "the popup is closed")
                     compare(String(loader.source), "")
@@ -144,7 +184,8 @@ Item {
                 compare(dialogName(), "", context + "no dialog is left")
             }
 
-            compare(main.is_saved, c.outcome === "uploaded" ? 1 : 0, context + "saved only after a successful upload")
+            compare(main.is_saved, c.outcome === "uploaded" ? 1 : savedBeforeSending,
+                    context + "saved only after a successful upload")
 
             if (state !== null) {
                 var after = switchState()
