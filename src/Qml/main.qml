@@ -187,12 +187,15 @@ Rectangle {
         file_list_model.clear()
         if (list === null)
             return
+        // "path" keeps the URL as stored: loadFile decodes it once, so a
+        // "%41" or "#" in a file name stays what it is and the editor finds
+        // the same entry again. Only the name shown is decoded here.
         for (var i = 0; i < list.length; ++i) {
             var decoded = Profile.decode(list[i])
             file_list_model.append({
                 "file": decoded.substring(decoded.lastIndexOf("/") + 1),
                 "show": false,
-                "path": decoded
+                "path": list[i]
             })
         }
     }

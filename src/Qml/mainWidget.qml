@@ -1777,7 +1777,9 @@ Rectangle {
         title: qsTr("Input the file name")
         selectExisting: false
         nameFilters: ["List Files (*.dl)"]
-        onAccepted: mainlist.saveTolocal(fileUrl.toString())
+        selectedNameFilter: "List Files (*.dl)"
+        defaultSuffix: "dl"
+        onAccepted: mainlist.saveTolocal(Profile.withProfileExtension(fileUrl.toString()))
     }
 
     // Hosts the upload popup; covers the main window's head row as well.

@@ -46,6 +46,17 @@ function urlToPath(url) {
     return decode(text);
 }
 
+// The URL chosen in the save dialog with ".dl" added when the file's name
+// (after the last "/") has no "." at all, as a dialog with a default suffix
+// does; the Open dialog's filter then shows the file. "desk.bak" stays.
+function withProfileExtension(url) {
+    var text = String(url);
+    var name = text.substring(text.lastIndexOf("/") + 1);
+    if (name === "" || name.indexOf(".") >= 0)
+        return text;
+    return text + ".dl";
+}
+
 // Folder a file dialog starts in: the current file's folder, else the
 // default profile folder.
 function dialogFolder(currentFile, defaultFolder) {

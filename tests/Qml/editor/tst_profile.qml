@@ -114,6 +114,56 @@ Item {
             compare(editor.m_index, (first.row - 1) * 11 + first.col - 1)
         }
 
+        // "Save as" with a name typed into the save dialog (its path field,
+        // then Enter): ".dl" is added when the name has no extension, so
+        // the Open dialog's filter shows the file.
+        function test_save_as_extension_data() {
+            return [
+                { tag: "no extension", typed: "layout", file: "layout.dl" },
+                { tag: ".dl typed", typed: "desk.dl", file: "desk.dl" },
+                { tag: "another extension is kept", typed: "desk.bak", file: "desk.bak" },
+                { tag: "a dot only in the folder", typed: "v1.0/layout", file: "v1.0/layout.dl" },
+                { tag: "hash and percent", typed: "a#b 100%", file: "a#b 100%.dl" },
+            ]
+        }
+
+        function pathField(item) {
+            if (item.hasOwnProperty("placeholderText") && item.hasOwnProperty("accepted"))
+                return item
+            for (var i = 0; i < item.children.length; i++) {
+                var found = pathField(item.children[i])
+                if (found !== null)
+                    return found
+            }
+            return null
+        }
+
+        function test_save_as_extension(data) {
+            openNewEditor()
+            place(2, 3, "1920 * 1080")
+            verify(testSupport.writeText("saveas/v1.0/.keep", ""))
+            menuCommand("file_button", 3)
+            var dialog = fileDialog("Input the file name")
+            verify(dialog.visible)
+            compare(dialog.nameFilters, ["List Files (*.dl)"])
+            compare(dialog.selectedNameFilter, "List Files (*.dl)")
+            var field = pathField(dialog.contentItem)
+            verify(field !== null, "the save dialog's path field")
+            field.text = testSupport.home + "/saveas/" + data.typed
+            field.accepted()
+            verify(!dialog.visible)
+            var url = testSupport.fileUrl("saveas/" + data.file)
+            compare(main.alert_dialog_info.msg, "Save successfully. \r\n" + main.urlToPath(url))
+            compare(main.filePath.toString(), url)
+            compare(child("name_text").text, data.file.split("/").pop())
+            compare(recentPaths(), [url])
+            compare(readProfile(url),
+                    '[{"acceleration":"0","speed":"0","position":"4","monitorlist":[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]')
+            if (data.typed !== data.file)
+                verify(!testSupport.exists("saveas/" + data.typed), "no file without the extension")
+            verify(testSupport.remove("saveas/" + data.file))
+        }
+
         function test_failed_save_changes_nothing() {
             var url = openDocument("profiles/kept.dl", document(0, 0, 4, [monitor(2, 2, 800, 600, 1)]))
             place(2, 3, "800 * 600")

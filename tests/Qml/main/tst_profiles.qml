@@ -252,10 +252,10 @@ Item {
             verify(!host.visible, "no alert: " + main.alert_dialog_info.msg)
             compare(editorSource(), "mainWidget.qml")
             compare(JSON.stringify(main.filedata), example)
+            // The editor moved the file to the top of the list: one entry.
+            compare(JSON.parse(testSupport.setting("file-recent")).filelist.map(function (e) { return e.path }), [url])
             compare(String(main.filePath), url)
             compare(findChild(findChild(main, "setQml").item, "name_text").text, data.name)
-            // The editor moved the file to the top of the list: one entry.
-            compare(JSON.parse(testSupport.setting("file-recent")).filelist, [{ "path": url }])
             main.goHome()
             compare(list.count, 1)
             compare(list.model.get(0).file, data.name)
