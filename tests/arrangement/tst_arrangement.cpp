@@ -14,6 +14,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QJsonObject fixture(const char *name)
@@ -43,6 +45,32 @@ arrangement::Document documentOf(const QJsonValue &value)
     const QByteArray text = QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
     if (!arrangement::parseDocument(text, &doc))
         qFatal("a fixture document does not parse: %s", text.constData());
+    return doc;
+}
+
+// The document a case uploads: its "document", changed as its "duringWait"
+// says (what the user does in the utility while the upload waits; the
+// utility then sends the grid as it is, so the tool plans that document).
+arrangement::Document documentWhenSent(const QJsonObject &testCase)
+{
+    arrangement::Document doc = documentOf(testCase.value(QLatin1String("document")));
+    const QJsonValue during = testCase.value(QLatin1String("duringWait"));
+    if (during.isUndefined())
+        return doc;
+    const QString action = during[QLatin1String("do")].toString();
+    if (action == QLatin1String("new"))
+        return arrangement::Document{0, 0, 4, {}};
+    const auto at = std::find_if(doc.monitors.begin(), doc.monitors.end(), [&](const arrangement::Monitor &m) {
+        return m.row == during[QLatin1String("row")].toInt() && m.col == during[QLatin1String("col")].toInt();
+    });
+    if (at == doc.monitors.end())
+        qFatal("a case changes a monitor that is not in its document");
+    if (action == QLatin1String("delete"))
+        doc.monitors.erase(at);
+    else if (action == QLatin1String("port"))
+        at->port = during[QLatin1String("port")].toInt();
+    else
+        qFatal("a case makes an unknown change while the upload waits: %s", qPrintable(action));
     return doc;
 }
 
@@ -187,7 +215,7 @@ void TestArrangement::uploadCases_data()
 void TestArrangement::uploadCases()
 {
     QFETCH(QJsonObject, testCase);
-    const arrangement::Document doc = documentOf(testCase.value(QLatin1String("document")));
+    const arrangement::Document doc = documentWhenSent(testCase);
     const QString outcome = testCase.value(QLatin1String("outcome")).toString();
     const QString message = testCase.value(QLatin1String("message")).toString();
     const QJsonObject sw = testCase.value(QLatin1String("switch")).toObject();
