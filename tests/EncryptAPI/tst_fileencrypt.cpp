@@ -488,10 +488,18 @@ void TestFileEncrypt::refusedInput()
     std::atomic<bool> finished {false};
     int socketFd = -1;
     if (kind == QLatin1String("sparse") || kind == QLatin1String("over")) {
+        // Without the container's mark a file is read as the oldest form:
+        // the pad, then whole units and a two-digit trailer. The sparse one
+        // would decrypt to almost 64 MiB.
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.write("ZARO") == 4);
-        QVERIFY(f.resize(kind == QLatin1String("sparse") ? 64 << 20 : fileEncrypt::kMaxProfileBytes + 1));
+        if (kind == QLatin1String("sparse")) {
+            const qint64 size = (64 << 20) - ((64 << 20) - ENCRYPTAPI_PAD_SIZE - 2) % 16;
+            QVERIFY(f.seek(size - 2));
+            QCOMPARE(f.write("00"), qint64(2));
+        } else {
+            QVERIFY(f.resize(fileEncrypt::kMaxProfileBytes + 1));
+        }
     } else if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(local.constData(), 0600), 0);
         // Should anything open it for reading and wait for a writer, a
