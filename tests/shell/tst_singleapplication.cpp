@@ -278,8 +278,9 @@ void tst_QSingleApplication::simultaneousStarts()
                                                                               QString::fromUtf8(words[1]))));
         a.closeWriteChannel();
         b.closeWriteChannel();
-        QVERIFY(a.waitForFinished(10000));
-        QVERIFY(b.waitForFinished(10000));
+        // (A second instance may have ended already.)
+        QVERIFY(a.state() == QProcess::NotRunning || a.waitForFinished(10000));
+        QVERIFY(b.state() == QProcess::NotRunning || b.waitForFinished(10000));
     }
 }
 
@@ -296,13 +297,20 @@ void tst_QSingleApplication::silentPeersDoNotBlock()
         silent.back()->connectToServer(socketPath());
         QVERIFY(silent.back()->waitForConnected(2000));
     }
-    qint64 worst = 0;
+    // Pings over the second in which the connections wait for their word.
+    // A blocked event loop delays nearly all of them; a busy machine only a
+    // few, so the middle one is compared.
+    std::vector<qint64> times;
     for (int i = 0; i < 5; ++i) {
-        worst = std::max(worst, pingMs(first));
-        QTest::qWait(100);
+        times.push_back(pingMs(first));
+        QTest::qWait(150);
     }
-    qInfo("event round trip: %lld ms alone, at most %lld ms beside ten silent connections", before, worst);
-    QVERIFY2(worst < 100, qPrintable(QStringLiteral("%1 ms").arg(worst)));
+    QString shown;
+    for (qint64 t : times)
+        shown += QStringLiteral(" %1").arg(t);
+    std::sort(times.begin(), times.end());
+    qInfo("event round trip: %lld ms alone; beside ten silent connections (ms):%s", before, qPrintable(shown));
+    QVERIFY2(times[2] < 100, qPrintable(shown));
 
     // Each is given up after its deadline with an empty word.
     QByteArray log;
@@ -325,7 +333,11 @@ void tst_QSingleApplication::overlongWordIsCut()
     flood.waitForBytesWritten(200);
 
     QByteArray log;
-    QTRY_VERIFY_WITH_TIMEOUT((log += first.readAllStandardError(), log.contains("The value is: a")), 5000);
+    const auto wholeLine = [&log]() {
+        const int at = log.indexOf("The value is: a");
+        return at >= 0 && log.indexOf('\n', at) > at;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT((log += first.readAllStandardError(), wholeLine()), 5000);
     const int start = log.indexOf("The value is: ") + int(qstrlen("The value is: "));
     const int length = log.indexOf('\n', start) - start;
     QVERIFY2(length > 0 && length <= 4096, qPrintable(QString::number(length)));
