@@ -11,9 +11,11 @@
 // Layout file protection: turns the plain work file that QML writes into a
 // protected profile file and back.
 //
-// Work files live in the per-user application-data folder:
-//   dl.temp  plain work file (the document text, readable by the owner only)
-//   temp.dl  encrypted work file (exists only during one call)
+// Work files live in the per-user application-data folder and belong to one
+// process (two running copies, or two users' sessions sharing a home, never
+// meet in them); they are readable by their owner only:
+//   dl-<process>.temp  plain work file (the document text)
+//   temp-<process>.dl  encrypted work file (exists only during one call)
 // Paths taken by encrypt_file/decrypt_file are local paths ("/home/...");
 // "file:" URLs are accepted as well and converted with urlToLocalPath().
 class fileEncrypt : public QObject
@@ -41,12 +43,27 @@ public:
 
     // Copies `source` over `target` through a file written beside the target
     // and renamed over it, so the old target stays intact on any failure.
+    // The folder is synced after the rename, so the new file outlives a
+    // power loss.
     static bool replaceAtomically(const QString &source, const QString &target);
 
     // Local paths of the two work files.  plainWorkFilePath() creates the
     // application-data folder when missing.
     static QString plainWorkFilePath();
     static QString encryptedWorkFilePath();
+
+    // What is opened as a profile: real ones are under 2 KiB.
+    static constexpr qint64 kMaxProfileBytes = 1024 * 1024;
+
+    enum class Input {
+        Ok,
+        Unreadable,   // missing, or no permission
+        Refused,      // not a regular file, or larger than kMaxProfileBytes
+    };
+    // Reads a file that is to be opened as a profile, checked before any
+    // copy or decryption: only a regular file of at most kMaxProfileBytes.
+    // Never blocks on a FIFO or a device. `reason` gets a short sentence.
+    static Input readProfileInput(const QString &path, QByteArray *bytes, QString *reason);
 };
 
 // The two file entry points are exported by the program under their plain
@@ -58,6 +75,8 @@ extern "C" {
 ORVA_FILEPROTECT_EXPORT bool Encrypt_File(QString path);
 // Decrypts `path` into the plain work file; true when the plain work file
 // exists afterwards (it may be empty for input that holds no payload).
+// Anything but a regular file of at most fileEncrypt::kMaxProfileBytes is
+// refused (false) before anything is written.
 ORVA_FILEPROTECT_EXPORT bool Decrypt_File(QString path);
 }
 

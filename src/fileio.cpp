@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 void makeParentFolder(const QString &path)
 {
@@ -61,22 +64,35 @@ void fileIo::read()
     file.close();
 }
 
-void fileIo::write()
+bool fileIo::write()
 {
     if (m_source.isEmpty())
-        return;
+        return false;
 
     const QString path = m_source.toLocalFile();
     if (path.isEmpty())
-        return;
+        return false;
     makeParentFolder(path);
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
 
     QTextStream stream(&file);
     stream << m_text;
     stream.flush();
+    bool written = stream.status() == QTextStream::Ok && file.flush() && file.error() == QFileDevice::NoError;
     file.close();
+    written = written && file.error() == QFileDevice::NoError;
+    if (!written) {
+        // A short text must never be taken for the document.
+        qWarning().noquote() << "cannot write" << path << ":" << file.errorString();
+        QFile::remove(path);
+    }
+    return written;
 }

@@ -22,8 +22,10 @@ public:
     // Replaces `text` by the file's contents. A missing file is logged
     // ("Does not exits: " and the path) and leaves `text` as it was.
     Q_INVOKABLE void read();
-    // Replaces the file's contents by `text`, creating missing folders.
-    Q_INVOKABLE void write();
+    // Replaces the file's contents by `text`, creating missing folders; a
+    // new file is readable by its owner only. True when the whole text was
+    // written; on any failure no part of it is left in the file.
+    Q_INVOKABLE bool write();
 
 public slots:
     void setSource(const QUrl &source);

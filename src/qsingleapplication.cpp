@@ -2,26 +2,63 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const char kOrganisation[] = "ORVA";
 const char kApplication[] = "RV480DL Driftway Switching Utility";
 const int kConnectTimeoutMs = 500;
 const int kWriteTimeoutMs = 30000;
+// How long an incoming connection may take to send its word.
 const int kReadTimeoutMs = 1000;
+// The word is a file path: more than this is not read.
+const qint64 kMaxMessageBytes = 4096;
+// How long a start waits for the holder of the lock to answer; it holds
+// the lock only from just before it listens.
+const int kHolderWaitMs = 5000;
+const int kRetryIntervalMs = 20;
 
-// Where the local socket of a relative server name lives on this platform.
-QString socketFilePath(const QString &name)
+// True when `path` is a real folder (not a link) of this user that nobody
+// else may enter. With `tighten`, a folder of this user that others may
+// enter is closed to them first.
+bool isPrivateFolder(const QByteArray &path, bool tighten)
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("\\\\.\\pipe\\") + name;
-#else
-    return QDir::cleanPath(QDir::tempPath()) + QLatin1Char('/') + name;
-#endif
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 077) == 0)
+        return true;
+    return tighten && ::chmod(path.constData(), 0700) == 0;
+}
+
+// Something at `path` that is not a socket of this user is not ours to
+// talk to: it goes (the folder is this user's, so this is allowed).
+void removeForeignEntry(const QByteArray &path, mode_t type)
+{
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0)
+        return;
+    if ((st.st_mode & S_IFMT) != type || st.st_uid != ::geteuid())
+        ::unlink(path.constData());
+}
+
+int openLockFile(const QByteArray &path)
+{
+    removeForeignEntry(path, S_IFREG);
+    return ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 } // namespace
 
@@ -29,27 +66,65 @@ QSingleApplication::QSingleApplication(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_localServer(nullptr)
     , m_isRunning(false)
+    , m_lockFd(-1)
 {
     setOrganizationName(QString::fromLatin1(kOrganisation));
     setApplicationName(QString::fromLatin1(kApplication));
 
-    const QString name = serverName();
-
-    QLocalSocket socket;
-    socket.connectToServer(name, QIODevice::ReadWrite);
-    if (socket.waitForConnected(kConnectTimeoutMs)) {
-        QTextStream stream(&socket);
-        const QStringList args = arguments();
-        const QString message = args.size() < 2 ? QString() : args.last();
-        stream << message;
-        stream.flush();
-        qDebug() << "Have already connected to server.";
-        socket.waitForBytesWritten(kWriteTimeoutMs);
-        m_isRunning = true;
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty()) {
+        qWarning("no private folder for the single-instance socket; running without the guard");
         return;
     }
+    const QString path = folder + QLatin1Char('/') + serverName();
+    removeForeignEntry(QFile::encodeName(path), S_IFSOCK);
 
-    becomeFirstInstance(name);
+    m_lockFd = openLockFile(QFile::encodeName(path + QStringLiteral(".lock")));
+    if (m_lockFd < 0) {
+        qWarning("cannot open the single-instance lock: %s", std::strerror(errno));
+        if (handOver(path, kConnectTimeoutMs))
+            m_isRunning = true;
+        else
+            becomeFirstInstance(path);
+        return;
+    }
+    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0) {
+        // Nobody holds the lock. A socket that answers all the same belongs
+        // to an instance that was started without it, and counts.
+        if (handOver(path, kConnectTimeoutMs)) {
+            ::close(m_lockFd);
+            m_lockFd = -1;
+            m_isRunning = true;
+            return;
+        }
+        becomeFirstInstance(path);
+        return;
+    }
+    ::close(m_lockFd);
+    m_lockFd = -1;
+
+    // Another process holds the lock: the first instance, listening or
+    // about to. A socket file is never removed from here.
+    QElapsedTimer waited;
+    waited.start();
+    while (!handOver(path, kConnectTimeoutMs)) {
+        if (waited.elapsed() >= kHolderWaitMs) {
+            qWarning().noquote() << "the running instance does not answer on" << path;
+            break;
+        }
+        QThread::msleep(kRetryIntervalMs);
+    }
+    m_isRunning = true;
+}
+
+QSingleApplication::~QSingleApplication()
+{
+    // The socket goes before the lock, so a start that takes the lock never
+    // finds this instance half gone.
+    delete m_localServer;
+    m_localServer = nullptr;
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
 }
 
 QString QSingleApplication::serverName()
@@ -57,40 +132,90 @@ QString QSingleApplication::serverName()
     return QCoreApplication::organizationName() + QCoreApplication::applicationName();
 }
 
+QString QSingleApplication::runtimeFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && isPrivateFolder(runtime, false))
+        return QFile::decodeName(runtime);
+
+    const QByteArray own = QFile::encodeName(QDir::cleanPath(QDir::tempPath()))
+                         + "/orva-rv480dl-" + QByteArray::number(::geteuid());
+    if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    if (!isPrivateFolder(own, true))
+        return QString();
+    return QFile::decodeName(own);
+}
+
 bool QSingleApplication::isRunning()
 {
     return m_isRunning;
 }
 
-void QSingleApplication::becomeFirstInstance(const QString &name)
+bool QSingleApplication::handOver(const QString &path, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+
+    QTextStream stream(&socket);
+    const QStringList args = arguments();
+    const QString message = args.size() < 2 ? QString() : args.last();
+    stream << message;
+    stream.flush();
+    qDebug() << "Have already connected to server.";
+    socket.waitForBytesWritten(kWriteTimeoutMs);
+    return true;
+}
+
+void QSingleApplication::becomeFirstInstance(const QString &path)
 {
     m_localServer = new QLocalServer(this);
     connect(m_localServer, &QLocalServer::newConnection, this, &QSingleApplication::newLocalConnection);
 
-    if (m_localServer->listen(name))
+    // This process holds the lock and nothing answered: whatever is left at
+    // the name is the socket of an instance that was killed.
+    QLocalServer::removeServer(path);
+    if (m_localServer->listen(path)) {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return;
-
-    // A crash leaves the socket file behind; nobody answered on it above,
-    // so it is stale and may go.
-    if (m_localServer->serverError() == QAbstractSocket::AddressInUseError
-        && QFile::exists(socketFilePath(name))) {
-        QLocalServer::removeServer(name);
-        if (m_localServer->listen(name))
-            return;
     }
-    qWarning().noquote() << "cannot listen on the local socket" << name << ":" << m_localServer->errorString();
+    qWarning().noquote() << "cannot listen on the local socket" << path << ":" << m_localServer->errorString();
+    // Later starts would wait for an answer that never comes; they run on
+    // their own instead, as this one does.
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
 }
 
 void QSingleApplication::newLocalConnection()
 {
-    QLocalSocket *socket = m_localServer->nextPendingConnection();
-    if (!socket)
-        return;
+    // The word is collected as it arrives; a peer that sends nothing, or
+    // too much, never holds up the event loop.
+    while (QLocalSocket *socket = m_localServer->nextPendingConnection()) {
+        socket->setReadBufferSize(kMaxMessageBytes);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket]() {
+            if (socket->bytesAvailable() >= kMaxMessageBytes)
+                finishConnection(socket);
+        });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket]() { finishConnection(socket); });
+        QTimer::singleShot(kReadTimeoutMs, socket, [this, socket]() { finishConnection(socket); });
+    }
+}
 
-    socket->waitForReadyRead(kReadTimeoutMs);
-    QTextStream stream(socket);
+void QSingleApplication::finishConnection(QLocalSocket *socket)
+{
+    if (socket->property("orvaFinished").toBool())
+        return;
+    socket->setProperty("orvaFinished", true);
+    socket->disconnect(this);
+
+    QByteArray data = socket->read(kMaxMessageBytes);
+    QTextStream stream(&data, QIODevice::ReadOnly);
     QString word;
     stream >> word;
     qDebug().nospace().noquote() << QStringLiteral("The value is: %1").arg(word);
-    delete socket;
+    socket->abort();
+    socket->deleteLater();
 }

@@ -595,9 +595,9 @@ Rectangle {
         reCalculationPosition()
         io.source = encrypt.get_userappdata_path()
         io.text = documentText()
-        io.write()
         var target = localPath(path)
-        var ok = encrypt.encrypt_file(target)
+        // A document that did not reach the work file whole is not saved.
+        var ok = io.write() && encrypt.encrypt_file(target)
         var msg
         if (ok) {
             msg = qsTr("Save successfully.")

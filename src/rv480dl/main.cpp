@@ -3,6 +3,7 @@
 // sends in. Data goes to standard output, messages to standard error.
 
 #include "arrangement.h"
+#include "fileencrypt.h"
 #include "profilefile.h"
 #include "rv480data.h"
 #include "switches.h"
@@ -183,6 +184,19 @@ QJsonObject monitorJson(const arrangement::Monitor &m)
 bool loadProfile(Run &run, const QString &path, QByteArray *text, arrangement::Document *document, int *code)
 {
     QString error;
+    // The utility's limits on what is opened as a profile, before anything
+    // is copied or decrypted.
+    switch (fileEncrypt::readProfileInput(path, nullptr, &error)) {
+    case fileEncrypt::Input::Ok:
+        break;
+    case fileEncrypt::Input::Unreadable:
+        *code = run.finish(ExitError, QStringLiteral("cannot read %1: %2").arg(path, error));
+        return false;
+    case fileEncrypt::Input::Refused:
+        run.say(QStringLiteral("%1: %2").arg(path, error));
+        *code = run.finish(ExitInvalidFile, arrangement::invalidFileText());
+        return false;
+    }
     const profilefile::Status status = profilefile::read(path, text, &error);
     if (status == profilefile::Status::Unreadable) {
         *code = run.finish(ExitError, error);

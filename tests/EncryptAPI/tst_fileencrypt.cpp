@@ -5,6 +5,9 @@
 // application object exists.  When started as root the test continues as
 // "nobody", so that a folder without write permission really refuses writes
 // (that is how a failing replace is simulated).
+//
+// The test program puts its own rename, fsync and fdatasync in front of the C
+// library's, to see in which order a save makes its changes durable.
 
 #include "fileencrypt.h"
 #include "testsupport.h"
@@ -19,14 +22,79 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <grp.h>
+#include <mutex>
 #include <pwd.h>
+#include <string>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace testsupport;
+
+// ---- durability calls, recorded while g_recording is set --------------------
+
+namespace {
+std::atomic<bool> g_recording {false};
+std::mutex g_eventsLock;
+std::vector<std::string> g_events;
+
+void record(const std::string &event)
+{
+    if (!g_recording)
+        return;
+    std::lock_guard<std::mutex> hold(g_eventsLock);
+    g_events.push_back(event);
+}
+
+std::string fdPath(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[4096];
+    const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    return n > 0 ? std::string(target, size_t(n)) : std::string("?");
+}
+
+template <typename F>
+F next(const char *name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+} // namespace
+
+extern "C" int rename(const char *from, const char *to) noexcept
+{
+    static const auto real = next<int (*)(const char *, const char *)>("rename");
+    const int result = real(from, to);
+    if (result == 0)
+        record(std::string("rename ") + to);
+    return result;
+}
+
+extern "C" int fsync(int fd)
+{
+    static const auto real = next<int (*)(int)>("fsync");
+    record("sync " + fdPath(fd));
+    return real(fd);
+}
+
+extern "C" int fdatasync(int fd)
+{
+    static const auto real = next<int (*)(int)>("fdatasync");
+    record("sync " + fdPath(fd));
+    return real(fd);
+}
 
 namespace {
 
@@ -37,8 +105,37 @@ const char kAppFolder[] = "/ORVA/RV480DL Driftway Switching Utility";
 
 QString home() { return g_root + QString::fromUtf8("/h\xC3\xB6me"); }
 QString appData() { return home() + QStringLiteral("/.local/share") + QLatin1String(kAppFolder); }
-QString plainWork() { return appData() + QStringLiteral("/dl.temp"); }
-QString encryptedWork() { return appData() + QStringLiteral("/temp.dl"); }
+QString plainWork() { return fileEncrypt::plainWorkFilePath(); }
+QString encryptedWork() { return fileEncrypt::encryptedWorkFilePath(); }
+
+QStringList appDataEntries()
+{
+    return QDir(appData()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A full disk, as far as this process is concerned: writes to regular files
+// beyond `bytes` fail (with the signal ignored, as EFBIG).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_old {};
+    void (*m_handler)(int) = nullptr;
+};
 
 bool writeText(const QString &path, const QByteArray &text)
 {
@@ -68,6 +165,13 @@ private slots:
     void openShortFile();
     void deleteTempfile();
     void resolutionResource();
+    void workFilesBelongToTheProcess();
+    void refusedInput_data();
+    void refusedInput();
+    void inputAtTheLimit();
+    void fullDiskKeepsProfile_data();
+    void fullDiskKeepsProfile();
+    void folderSyncedAfterRename();
 
 private:
     fileEncrypt m_encrypt;
@@ -101,7 +205,7 @@ void TestFileEncrypt::locations()
     QVERIFY(!QDir(appData()).exists());
     const QString url = m_encrypt.get_userappdata_path();
     QVERIFY(url.startsWith(QLatin1String("file:///")));
-    QVERIFY(url.endsWith(QLatin1String("/dl.temp")));
+    QVERIFY(url.endsWith(QLatin1String(".temp")));
     QCOMPARE(fileEncrypt::urlToLocalPath(url), plainWork());
     QVERIFY(QDir(appData()).exists());
 
@@ -194,7 +298,8 @@ void TestFileEncrypt::saveIntoMissingFolder()
     QTest::ignoreMessage(QtDebugMsg, "the path is invalid");
     QVERIFY(!Encrypt_File(target));
     QVERIFY(!QFileInfo::exists(target));
-    QCOMPARE(readFile(plainWork()), QByteArray("document"));
+    // The document's plain text does not stay behind after a failed save.
+    QVERIFY(!QFileInfo::exists(plainWork()));
 
     QTest::ignoreMessage(QtDebugMsg, "the path is invalid");
     QVERIFY(!Encrypt_File(QStringLiteral("bare-name.dl")));
@@ -333,6 +438,200 @@ void TestFileEncrypt::resolutionResource()
         previousWidth = width;
     }
     QCOMPARE(previousWidth, 7680);
+}
+
+void TestFileEncrypt::workFilesBelongToTheProcess()
+{
+    // Named for this process, so that another running copy sharing the
+    // folder never meets them.
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    for (const QString &path : {plainWork(), encryptedWork()}) {
+        QCOMPARE(QFileInfo(path).absolutePath(), appData());
+        QVERIFY2(QFileInfo(path).fileName().contains(QLatin1Char('-') + pid + QLatin1Char('-')), qPrintable(path));
+    }
+    QCOMPARE(fileEncrypt::urlToLocalPath(m_encrypt.get_userappdata_path()), plainWork());
+    QVERIFY(plainWork() != encryptedWork());
+
+    // Opening leaves a plain work file that only its owner can read.
+    const QString target = m_docs + QStringLiteral("/own.dl");
+    QVERIFY(writeText(plainWork(), "document"));
+    QVERIFY(Encrypt_File(target));
+    QVERIFY(Decrypt_File(target));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(plainWork()).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+    m_encrypt.delete_tempfile();
+    QCOMPARE(appDataEntries(), QStringList());
+}
+
+void TestFileEncrypt::refusedInput_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
+    const int refused = int(fileEncrypt::Input::Refused);
+    QTest::newRow("sparse 64 MiB file") << "sparse" << refused;
+    QTest::newRow("one byte over 1 MiB") << "over" << refused;
+    QTest::newRow("FIFO without a writer") << "fifo" << refused;
+    QTest::newRow("folder") << "folder" << refused;
+    QTest::newRow("character device") << "device" << refused;
+    QTest::newRow("socket") << "socket" << refused;
+    QTest::newRow("missing") << "missing" << int(fileEncrypt::Input::Unreadable);
+}
+
+void TestFileEncrypt::refusedInput()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+    QString path = m_docs + QStringLiteral("/input.dl");
+    const QByteArray local = QFile::encodeName(path);
+    std::thread unblock;
+    std::atomic<bool> finished {false};
+    int socketFd = -1;
+    if (kind == QLatin1String("sparse") || kind == QLatin1String("over")) {
+        // Without the container's mark a file is read as the oldest form:
+        // the pad, then whole units and a two-digit trailer. The sparse one
+        // would decrypt to almost 64 MiB.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("sparse")) {
+            const qint64 size = (64 << 20) - ((64 << 20) - ENCRYPTAPI_PAD_SIZE - 2) % 16;
+            QVERIFY(f.seek(size - 2));
+            QCOMPARE(f.write("00"), qint64(2));
+        } else {
+            QVERIFY(f.resize(fileEncrypt::kMaxProfileBytes + 1));
+        }
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(local.constData(), 0600), 0);
+        // Should anything open it for reading and wait for a writer, a
+        // writer comes after 3 s, well past the second the test allows.
+        unblock = std::thread([local, &finished]() {
+            for (int i = 0; i < 30 && !finished; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const int fd = ::open(local.constData(), O_RDWR | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("socket")) {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(local.size()) < sizeof address.sun_path);
+        memcpy(address.sun_path, local.constData(), size_t(local.size()));
+        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(socketFd, 1), 0);
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray bytes;
+    QString reason;
+    const fileEncrypt::Input input = fileEncrypt::readProfileInput(path, &bytes, &reason);
+    const qint64 checkMs = timer.restart();
+    const bool opened = m_encrypt.decrypt_file(path);
+    const qint64 openMs = timer.elapsed();
+    finished = true;
+    if (unblock.joinable())
+        unblock.join();
+    if (socketFd >= 0)
+        ::close(socketFd);
+
+    QCOMPARE(int(input), status);
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(bytes.isEmpty());
+    QVERIFY(!opened);
+    QVERIFY2(checkMs < 1000 && openMs < 1000, qPrintable(QStringLiteral("%1 ms, %2 ms").arg(checkMs).arg(openMs)));
+    // Nothing of it was copied or decrypted.
+    QCOMPARE(appDataEntries(), QStringList());
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+}
+
+void TestFileEncrypt::inputAtTheLimit()
+{
+    // A file of exactly the limit is read whole and opened.
+    const QString path = m_docs + QStringLiteral("/limit.dl");
+    const QByteArray content = patternBytes(int(fileEncrypt::kMaxProfileBytes), 7);
+    QVERIFY(writeText(path, content));
+    QByteArray bytes;
+    QString reason;
+    QCOMPARE(int(fileEncrypt::readProfileInput(path, &bytes, &reason)), int(fileEncrypt::Input::Ok));
+    QCOMPARE(bytes, content);
+    QVERIFY(m_encrypt.decrypt_file(path));
+    m_encrypt.delete_tempfile();
+}
+
+void TestFileEncrypt::fullDiskKeepsProfile_data()
+{
+    // Limits on the size of any file this process writes.
+    QTest::addColumn<int>("limit");
+    QTest::newRow("nothing fits") << 0;
+    QTest::newRow("the header fits") << 100;
+    QTest::newRow("one byte short of the container") << -1;
+}
+
+void TestFileEncrypt::fullDiskKeepsProfile()
+{
+    QFETCH(int, limit);
+    const QByteArray document(R"([{"acceleration":"1","speed":"5","position":"4","monitorlist":[]}])");
+    const QString target = m_docs + QStringLiteral("/profile.dl");
+    QVERIFY(writeText(plainWork(), "the saved document"));
+    QVERIFY(Encrypt_File(target));
+    const QByteArray old = readFile(target);
+    if (limit < 0)
+        limit = old.size() - 1;
+
+    QVERIFY(writeText(plainWork(), document));
+    bool saved = true;
+    {
+        FileSizeLimit full {rlim_t(limit)};
+        saved = Encrypt_File(target);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(readFile(target), old);
+    QCOMPARE(QDir(m_docs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList {QStringLiteral("profile.dl")});
+    QCOMPARE(appDataEntries(), QStringList());
+    QVERIFY(Decrypt_File(target));
+    QCOMPARE(readFile(plainWork()), QByteArray("the saved document"));
+    m_encrypt.delete_tempfile();
+}
+
+void TestFileEncrypt::folderSyncedAfterRename()
+{
+    const QString target = m_docs + QStringLiteral("/durable.dl");
+    QVERIFY(writeText(target, "old"));
+    QVERIFY(writeText(plainWork(), "document"));
+    {
+        std::lock_guard<std::mutex> hold(g_eventsLock);
+        g_events.clear();
+    }
+    g_recording = true;
+    const bool saved = Encrypt_File(target);
+    g_recording = false;
+    QVERIFY(saved);
+
+    std::vector<std::string> events;
+    {
+        std::lock_guard<std::mutex> hold(g_eventsLock);
+        events = g_events;
+    }
+    QString trace;
+    for (const std::string &e : events)
+        trace += QString::fromStdString(e) + QLatin1Char('\n');
+    const std::string file = QFile::encodeName(target).toStdString();
+    const std::string folder = QFile::encodeName(m_docs).toStdString();
+    const auto renamed = std::find(events.begin(), events.end(), "rename " + file);
+    QVERIFY2(renamed != events.end(), qPrintable(trace));
+    // The new file's data is on disk before its name is, and the name after.
+    // (The new file may have no name of its own before it gets the target's.)
+    QVERIFY2(std::any_of(events.begin(), renamed,
+                         [&](const std::string &e) { return e.rfind("sync " + folder + "/", 0) == 0; }),
+             qPrintable(trace));
+    QVERIFY2(std::find(renamed, events.end(), "sync " + folder) != events.end(), qPrintable(trace));
 }
 
 int main(int argc, char *argv[])

@@ -5,10 +5,18 @@
 //                                 construct the application object with the
 //                                 arguments as given; a second instance prints
 //                                 "second" and exits, the first prints "first"
-//                                 and runs until stdin closes
+//                                 and runs until stdin closes, answering each
+//                                 "ping" line on stdin with "pong"
+//   PROBE_SINGLE=1 PROBE_SAVE=TARGET.dl PROBE_TEXT=T shellprobe
+//                                 a first instance that, on "go" on stdin,
+//                                 saves and reopens the documents T1, T2, ...
+//                                 in TARGET.dl as the screens do, 200 times,
+//                                 prints "saved N/200" (N read back as saved)
 //   shellprobe set KEY VALUE      store a setting
 //   shellprobe get KEY            print a setting
 
+#include "fileencrypt.h"
+#include "fileio.h"
 #include "qsingleapplication.h"
 #include "regedit.h"
 
@@ -18,6 +26,35 @@
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+
+namespace {
+
+// The save and open of the screens: the document through the plain work
+// file into the profile, then back.
+int saveRounds(const QString &target, const QString &text, int rounds)
+{
+    fileEncrypt encrypt;
+    fileIo io;
+    int same = 0;
+    for (int i = 1; i <= rounds; ++i) {
+        const QString document = text + QString::number(i);
+        io.setSource(QUrl(encrypt.get_userappdata_path()));
+        io.setText(document);
+        if (!io.write() || !encrypt.encrypt_file(target))
+            continue;
+        io.setText(QString());
+        if (!encrypt.decrypt_file(target))
+            continue;
+        io.setSource(QUrl(encrypt.get_userappdata_path()));
+        io.read();
+        encrypt.delete_tempfile();
+        if (io.text() == document)
+            ++same;
+    }
+    return same;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -29,11 +66,23 @@ int main(int argc, char *argv[])
         }
         std::printf("first\n");
         std::fflush(stdout);
+        const QString saveTarget = qEnvironmentVariable("PROBE_SAVE");
         QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
         QObject::connect(&input, &QSocketNotifier::activated, &app, [&]() {
             char buffer[64];
-            if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0) {
                 app.quit();
+                return;
+            }
+            const QByteArray lines(buffer, int(n));
+            if (lines.contains("go") && !saveTarget.isEmpty()) {
+                const int rounds = 200;
+                std::printf("saved %d/%d\n", saveRounds(saveTarget, qEnvironmentVariable("PROBE_TEXT"), rounds), rounds);
+            }
+            for (int i = lines.count("ping"); i > 0; --i)
+                std::printf("pong\n");
+            std::fflush(stdout);
         });
         return app.exec();
     }

@@ -6,6 +6,36 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+// A full disk, as far as this process is concerned: writes to regular files
+// beyond `bytes` fail (with the signal ignored, as EFBIG).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_old {};
+    void (*m_handler)(int) = nullptr;
+};
+} // namespace
+
 class tst_fileIo : public QObject
 {
     Q_OBJECT
@@ -20,6 +50,9 @@ private slots:
     void writeCreatesFolders();
     void emptyOrForeignSource();
     void byteOrderMarkIsRecognised();
+    void failedWriteLeavesNothing_data();
+    void failedWriteLeavesNothing();
+    void newFileIsOwnerOnly();
 
 private:
     QUrl url(const QString &relative) const { return QUrl::fromLocalFile(m_dir->filePath(relative)); }
@@ -49,7 +82,7 @@ void tst_fileIo::writeThenRead()
     fileIo writer;
     writer.setSource(url(QStringLiteral("dl.temp")));
     writer.setText(text);
-    writer.write();
+    QVERIFY(writer.write());
     QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("dl.temp"))).size(), qint64(text.toUtf8().size()));
 
     fileIo reader;
@@ -143,6 +176,58 @@ void tst_fileIo::byteOrderMarkIsRecognised()
     io.setSource(url(QStringLiteral("bom.txt")));
     io.read();
     QCOMPARE(io.text(), QStringLiteral("abc"));
+}
+
+void tst_fileIo::failedWriteLeavesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("disk full at the first byte") << "0";
+    QTest::newRow("disk full after 100 bytes") << "100";
+    QTest::newRow("disk full one byte short") << "4999";
+    QTest::newRow("target is a folder") << "folder";
+}
+
+void tst_fileIo::failedWriteLeavesNothing()
+{
+    QFETCH(QString, kind);
+    const QString path = m_dir->filePath(QStringLiteral("dl.temp"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an earlier document");
+    old.close();
+
+    fileIo io;
+    io.setSource(QUrl::fromLocalFile(path));
+    io.setText(QString(5000, QLatin1Char('x')));
+    bool written = true;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+        written = io.write();
+        QVERIFY(QFileInfo(path).isDir());
+    } else {
+        {
+            FileSizeLimit full(kind.toULong());
+            written = io.write();
+        }
+        // No part of the text is left to be taken for the document.
+        QVERIFY(!QFileInfo::exists(path));
+    }
+    QVERIFY(!written);
+}
+
+void tst_fileIo::newFileIsOwnerOnly()
+{
+    const mode_t previous = umask(022);
+    fileIo io;
+    io.setSource(url(QStringLiteral("dl.temp")));
+    io.setText(QStringLiteral("a document"));
+    const bool written = io.write();
+    umask(previous);
+    QVERIFY(written);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(m_dir->filePath(QStringLiteral("dl.temp"))).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
 }
 
 QTEST_GUILESS_MAIN(tst_fileIo)

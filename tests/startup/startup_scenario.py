@@ -10,13 +10,27 @@ temporary HOME.
   startup_scenario.py language STORED CATALOGUE   stored "language" value
   startup_scenario.py second-instance             a second start is refused
   startup_scenario.py software-renderer           no OpenGL: still starts
+  startup_scenario.py squatted-socket             a socket of the name in the
+                                                  temporary folder is not ours
+  startup_scenario.py fifo-profile                a FIFO in the recent list is
+                                                  refused at once
+  startup_scenario.py full-disk                   a save that cannot be written
+                                                  keeps the old profile ($ORVA_CLI)
 """
 
+import json
 import os
+import resource
+import signal
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import orva_driver  # noqa: E402  (the e2e scenarios' way of driving the utility)
 
 APP = os.environ["ORVA_APP"]
 NAME = "RV480DL Driftway Switching Utility"
@@ -27,11 +41,18 @@ def fail(message):
     sys.exit(1)
 
 
+def environment(home):
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local/share"),
+               XDG_RUNTIME_DIR=os.path.join(home, "runtime"))
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    return env
+
+
 class Utility:
     def __init__(self, home, log_name="utility.log"):
         self.log_path = os.path.join(home, log_name)
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local/share"))
+        env = environment(home)
         env.pop("QT_MESSAGE_PATTERN", None)
         self.log = open(self.log_path, "w")
         self.process = subprocess.Popen([APP], env=env, stdout=self.log, stderr=subprocess.STDOUT)
@@ -206,6 +227,169 @@ def second_instance(home):
         first.stop()
 
 
+SERVER_NAME = "ORVA" + NAME
+
+
+def squatted_socket(home):
+    """Another program listening on the name in the shared temporary folder
+    neither stops the start nor hears from it."""
+    squatter = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    squatter.bind(os.path.join(os.environ["TMPDIR"], SERVER_NAME))
+    squatter.listen(5)
+    squatter.setblocking(False)
+    app = Utility(home)
+    try:
+        if not app.wait_for_log("- loading qrc:/Qml/main.qml"):
+            fail("the utility did not load its main window:\n" + app.text())
+        time.sleep(1.5)
+        if app.process.poll() is not None:
+            fail("the utility ended:\n" + app.text())
+        if message_box(timeout=1):
+            fail("a message box was shown")
+        try:
+            squatter.accept()
+            fail("the utility connected to the socket in the temporary folder")
+        except BlockingIOError:
+            pass
+    finally:
+        app.stop()
+        squatter.close()
+
+
+def seed_recent(home, path):
+    """Puts `path` at the top of the recent list before the utility starts."""
+    conf = os.path.join(home, ".config", "ORVA", NAME + ".conf")
+    os.makedirs(os.path.dirname(conf), exist_ok=True)
+    recent = json.dumps({"filelist": [{"path": "file://" + path}]}, separators=(",", ":"))
+    quoted = '"%s"' % recent.replace("\\", "\\\\").replace('"', '\\"')
+    with open(conf, "w") as f:
+        f.write("[General]\nfile-recent=%s\n" % quoted)
+
+
+def driver_ready():
+    missing = orva_driver.missing_tools()
+    if missing:
+        print("SKIP: missing " + ", ".join(missing))
+        sys.exit(77)
+
+
+def dismiss_alert():
+    orva_driver.click(*orva_driver.ALERT_OK)
+    orva_driver.wait_no_dialog()
+
+
+def fifo_profile(home):
+    """A FIFO opened from the recent list is refused at once: the window
+    shows "The file is invalid." (the failure alert) and stays usable."""
+    driver_ready()
+    fifo = os.path.join(home, "layout.dl")
+    os.mkfifo(fifo)
+    seed_recent(home, fifo)
+    app = orva_driver.Utility(home)
+    try:
+        orva_driver.wait_home(app)
+        start = time.monotonic()
+        orva_driver.double_click(*orva_driver.RECENT_ROW_1)
+        orva_driver.wait_dialog("alert-failure", timeout=10)
+        print("FIFO refused, failure alert shown after %.2f s (screen polling included)" % (time.monotonic() - start))
+        app.wait_for_log("is refused", timeout=2)
+        dismiss_alert()
+        if not orva_driver.on_home_page(orva_driver.Frame()):
+            fail("the home page is not shown after the alert")
+    finally:
+        app.stop()
+
+
+class LimitedUtility:
+    """The utility, which can be given a limit on the size of every file it
+    writes, as on a full disk (the signal for it ignored, so writes fail with
+    EFBIG). Its log goes through a pipe, which the limit does not touch."""
+
+    def __init__(self, home):
+        env = environment(home)
+        env.pop("QT_MESSAGE_PATTERN", None)
+        self.process = subprocess.Popen([APP], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                        preexec_fn=lambda: signal.signal(signal.SIGXFSZ, signal.SIG_IGN))
+        self.lines = []
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.append(line.decode(errors="replace"))
+
+    def text(self):
+        return "".join(self.lines)
+
+    def tail(self, lines=25):
+        return "".join(self.lines[-lines:])
+
+    def wait_for_log(self, needle, timeout=15):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if needle in self.text():
+                return
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.1)
+        fail("no log line %r:\n%s" % (needle, self.tail()))
+
+    def limit_file_size(self, size):
+        hard = resource.prlimit(self.process.pid, resource.RLIMIT_FSIZE)[1]
+        resource.prlimit(self.process.pid, resource.RLIMIT_FSIZE, (size, hard))
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def full_disk(home):
+    """Saving over an opened profile when nothing more can be written: the
+    failure alert ("Failed to save data."), the old file as it was, and no
+    work file left behind."""
+    driver_ready()
+    document = os.path.join(home, "example.json")
+    with open(document, "w") as f:
+        f.write('[{"acceleration":"1","speed":"5","position":"4","monitorlist":'
+                '[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]')
+    target = os.path.join(home, "kept.dl")
+    made = subprocess.run([os.environ["ORVA_CLI"], "import", document, target], capture_output=True, text=True)
+    if made.returncode != 0:
+        fail("rv480dl import: " + made.stderr)
+    with open(target, "rb") as f:
+        old = f.read()
+    seed_recent(home, target)
+
+    app = LimitedUtility(home)
+    try:
+        orva_driver.wait_home(app)
+        orva_driver.double_click(*orva_driver.RECENT_ROW_1)
+        orva_driver.wait_editor(app)
+        orva_driver.park_pointer()
+        # From now on no file of the utility grows beyond 64 bytes.
+        app.limit_file_size(64)
+        # "Save to local", then "Save" (to the opened file) on the right.
+        orva_driver.click(*orva_driver.SAVE_LOCAL)
+        orva_driver.wait_dialog("confirm")
+        orva_driver.click(*orva_driver.CONFIRM_RIGHT)
+        orva_driver.wait_dialog("alert-failure")
+        with open(target, "rb") as f:
+            if f.read() != old:
+                fail("the profile changed although the save failed")
+        data = os.path.join(home, ".local/share/ORVA", NAME)
+        left = os.listdir(data) if os.path.isdir(data) else []
+        if left:
+            fail("work files left behind: %s" % left)
+        dismiss_alert()
+    finally:
+        app.stop()
+
+
 def main():
     scenario, args = sys.argv[1], sys.argv[2:]
     with tempfile.TemporaryDirectory() as home:
@@ -221,6 +405,12 @@ def main():
             software_renderer(home)
         elif scenario == "second-instance":
             second_instance(home)
+        elif scenario == "squatted-socket":
+            squatted_socket(home)
+        elif scenario == "fifo-profile":
+            fifo_profile(home)
+        elif scenario == "full-disk":
+            full_disk(home)
         else:
             fail("unknown scenario " + scenario)
     print("PASS:", scenario, *args)
