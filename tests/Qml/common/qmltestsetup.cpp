@@ -91,6 +91,12 @@ bool TestSupport::exists(const QString &relative) const
     return QFileInfo::exists(QDir(m_home).filePath(relative));
 }
 
+QStringList TestSupport::fileNames(const QString &relativeFolder) const
+{
+    return QDir(QDir(m_home).filePath(relativeFolder))
+        .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 bool TestSupport::remove(const QString &relative) const
 {
     return QFile::remove(QDir(m_home).filePath(relative));

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -73,6 +74,9 @@ public:
     Q_INVOKABLE QString readText(const QString &relative) const;
     Q_INVOKABLE bool exists(const QString &relative) const;
     Q_INVOKABLE bool remove(const QString &relative) const;
+    // The names in a folder below home, hidden ones included ([] when
+    // there is no such folder).
+    Q_INVOKABLE QStringList fileNames(const QString &relativeFolder) const;
     // Protects a plain document into a profile file through the real
     // writer, as the utility's save does; returns the file URL.
     Q_INVOKABLE QString writeProfile(const QString &relative, const QString &document) const;

@@ -82,8 +82,10 @@ Item {
             compare(String(main.filePath), url)
             compare(JSON.stringify(main.filedata), example)
             compare(editorSource(), "mainWidget.qml")
-            // The plain work file is gone again.
-            verify(!testSupport.exists(".local/share/ORVA/RV480DL Driftway Switching Utility/dl.temp"))
+            // No plain or encrypted work file is left in the data folder.
+            var left = testSupport.fileNames(".local/share/ORVA/RV480DL Driftway Switching Utility")
+                .filter(function (name) { return /\.temp$|^temp.*\.dl$/.test(name) })
+            compare(left.length, 0, "work files left: " + left.join(", "))
         }
 
         // The table of documents shared with the rv480dl tool's document
