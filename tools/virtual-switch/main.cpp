@@ -73,7 +73,7 @@ const unsigned char ReportDescriptor[] = {
 };
 
 // The product string the emulated switch reports, as the real one does.
-constexpr char SwitchProduct[] = "RV480DL";
+constexpr const char *SwitchProduct = orva::SwitchProduct;
 
 struct Launcher
 {
