@@ -856,11 +856,8 @@ int main(int argc, char **argv)
         std::lock_guard<std::mutex> guard(g_launcher.lock);
         g_launcher.model = nullptr;
         g_launcher.other = nullptr;
-        for (auto &held : g_launcher.heldForEver) {
-            g_object_unref(held.second);
-            g_object_unref(held.first);
-        }
-        g_launcher.heldForEver.clear();
+        // Answers held for ever stay held: the launcher ends with them
+        // (umockdev complains about a client dropped with its stream open).
     }
     umockdev_testbed_detach_ioctl(testbed, "/dev/hidraw0", nullptr);
     g_object_unref(handler);
