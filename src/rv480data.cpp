@@ -206,6 +206,7 @@ bool RV480Data::run(const QString &what, std::function<bool(GeneralCommand &)> w
         if (!done) {
             QTimer deadline;
             deadline.setSingleShot(true);
+            deadline.setTimerType(Qt::PreciseTimer);
             connect(&deadline, &QTimer::timeout, &loop, [&loop] { loop.exit(DeadlinePassed); });
             deadline.start(m_deadlineMs);
             QPointer<RV480Data> self(this);
