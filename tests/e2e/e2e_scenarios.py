@@ -385,6 +385,10 @@ def scenario_stalled(home):
         # the second (never answered); no resend, no list close.
         if reports != ["41 00", "41 00", "42 05", "43 00", "43 01"]:
             fail("the switch received %s" % reports)
+        # A failed transfer is not a refusal: the record is not tried again.
+        log = app.since_mark()
+        if log.count("sendOneListOfPortNum return:false") != 1 or "port record: not sent" in log:
+            fail("the record that got no answer was tried again:\n" + app.tail())
         dismiss_alert()
         started = time.time()
         quit_from_editor(app)

@@ -293,13 +293,15 @@ def test_other_device_and_stall(tmp):
     check(transfers == 0, "upload: the other device received %d transfer(s)" % transfers)
     check(len(reports) == 5 and reports[-1].startswith("45 "), "upload: the switch got the whole list: %s" % reports)
 
-    # Never answered from the list open's reply on: the tool gives up at
+    # The first record's reply never comes (or late): the tool gives up at
     # the deadline and exits 7 without waiting for the switch.
     for ms in ("3000", "forever"):
-        result = run("upload", profile, switch=["--json", record, "--stall-after", "3", "--stall-ms", ms])
+        result = run("upload", profile, switch=["--json", record, "--stall-after", "5", "--stall-ms", ms])
         expect(result, 7, "upload to a switch that stalls (%s)" % ms, "Failed to upload data.")
-        check(other_received()[1] == ["41 00 00 00 00 00 00 41", "42 02 00 00 00 00 00 44"],
-              "upload to a stalled switch: nothing after the list open: %s" % (other_received()[1],))
+        check("send 2 of" not in result.stderr, "a record that got no answer is not sent again", result)
+        check(other_received()[1] == ["41 00 00 00 00 00 00 41", "42 02 00 00 00 00 00 44",
+                                      "43 00 01 01 01 80 07 38 04 09"],
+              "upload to a stalled switch: nothing after the record without answer: %s" % (other_received()[1],))
     result = run("list", switch=["--stall-after", "0", "--stall-ms", "forever"])
     expect(result, 7, "list of a switch that never answers")
     check("/dev/hidraw0  does not answer the version query" in result.stdout, "list names the stalled switch", result)
