@@ -429,7 +429,9 @@ void TestRV480Data::stalledCommandKeepsEventLoopRunning()
     QVERIFY(took.elapsed() < 100);
     QCOMPARE(hidfake::transfersStarted(), started);
     QVERIFY(log.contains("list close: not sent, the switch has not answered an earlier transfer"));
+    // Once the write returns (with an error here), the worker takes commands again.
     hidfake::release();
+    QTRY_VERIFY(bridge.heartBeat());
 }
 
 void TestRV480Data::abandonedTransferIsNotContinued()
