@@ -843,7 +843,8 @@ Rectangle {
                         break
                 }
                 if (!sent) {
-                    console.log("sendOneListOfPortNum refused " + (maxRecordResends + 1) + " times; giving up.")
+                    console.log(rv480.transferFailed ? "sendOneListOfPortNum: no answer from the switch; giving up."
+                                                     : "sendOneListOfPortNum refused " + (maxRecordResends + 1) + " times; giving up.")
                     refused = true
                     failed = true
                     break
@@ -1769,6 +1770,23 @@ Rectangle {
     }
 
     // Hosts the upload popup; covers the main window's head row as well.
+    // While a command waits for the switch the window keeps running; the
+    // editor takes no input meanwhile, so that nothing changes under an
+    // upload. The header's minimise and close (its right end) stay usable;
+    // the popup (declared after it, same z) stays above it.
+    MouseArea {
+        objectName: "busyShield"
+        x: 0
+        y: -33
+        width: parent.width - 80
+        height: parent.height + 33
+        z: 2
+        visible: rv480.busy
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel.accepted = true
+    }
+
     Loader {
         id: upload_Qml
         objectName: "upload_Qml"
@@ -1778,21 +1796,5 @@ Rectangle {
         height: parent.height + 33
         z: 2
         visible: false
-    }
-
-    // While a command waits for the switch the window keeps running; the
-    // editor takes no input meanwhile, so that nothing changes under an
-    // upload. The header's minimise and close (its right end) stay usable.
-    MouseArea {
-        objectName: "busyShield"
-        x: 0
-        y: -33
-        width: parent.width - 80
-        height: parent.height + 33
-        z: 1.5
-        visible: rv480.busy
-        acceptedButtons: Qt.AllButtons
-        hoverEnabled: true
-        onWheel: wheel.accepted = true
     }
 }

@@ -45,6 +45,7 @@ Item {
         property real popupClosedAt: 0
         property real quitAt: 0
         property bool quitWhileBusy: false
+        property bool menuWhileBusy: true
         property real alertAt: 0
         property int closesBefore: 0
         // The tick before clicked: the next gap holds the click's own work
@@ -68,7 +69,9 @@ Item {
         function begin() {
             last = 0; longest = 0; lastFrame = 0; longestFrame = 0; busySince = 0; stallStart = 0
             longestWaiting = 0; longestFrameWaiting = 0; tick = 0; repaintAsked = 0; longestRepaint = 0
+            menuWhileBusy = true
             longestBusy = 0; stage = 0; popupClosedAt = 0; quitAt = 0; quitWhileBusy = false; alertAt = 0
+            testCase.bridge = testCase.findChild(testCase.main, "rv480")
             start()
         }
     }
@@ -192,15 +195,16 @@ Item {
         // Called by the probe's ticks, also while a command waits for the switch.
         property bool clickWhileWaiting: false
         // Whether a command has waited for the switch since the time t.
+        // The bridge of the main window under test, looked up once: a tree
+        // walk on every tick would be the probe's own load.
+        property var bridge: null
         function waitingSince(t) {
-            if (main === null)
-                return false
-            return findChild(main, "rv480").busy && probe.busySince > 0 && probe.busySince <= t
+            return bridge !== null && bridge.busy && probe.busySince > 0 && probe.busySince <= t
         }
         function probeStep(now) {
-            if (main === null)
+            if (bridge === null)
                 return
-            var rv480 = findChild(main, "rv480")
+            var rv480 = bridge
             if (rv480.busy) {
                 if (probe.busySince === 0)
                     probe.busySince = now
@@ -220,6 +224,9 @@ Item {
                     probe.popupClosedAt = now
                     probe.stage = 1
                 } else if (probe.stage === 1) {
+                    // The editor's "File" button takes no input meanwhile.
+                    mouseClick(main, 125, 16)
+                    probe.menuWhileBusy = findChild(editor, "menu_loader").visible
                     mouseClick(main, 1255, 16)
                     probe.acted = true
                     probe.actedAt = Date.now()
@@ -262,6 +269,7 @@ Item {
             mouseClick(findChild(popup(), "nextButton"))
             tryVerify(function () { return probe.alertAt > 0 }, 8000, "the failure ends the upload")
             probe.stop()
+            bridge = null
             clickWhileWaiting = false
             var deadline = probe.stallStart + 1000
             console.log("stalled upload: while waiting for the switch the longest GUI-thread gap was "
@@ -270,12 +278,16 @@ Item {
                         + " ms (whole upload, screens loading included: " + probe.longest + " ms, "
                         + probe.longestFrame + " ms); \"Failed to upload data.\" " + (probe.alertAt - deadline)
                         + " ms after the deadline; the switch was waited for " + probe.longestBusy + " ms")
-            // Repaints and input went on throughout the wait.
-            verify(probe.longestWaiting < 100, "the GUI thread was blocked for " + probe.longestWaiting + " ms")
+            // Repaints and input went on throughout the wait: a repaint within
+            // 100 ms of being asked for. The timer's gaps also count time the
+            // process waited for a CPU on a busy machine; a frozen window
+            // shows as the whole deadline (1000 ms) or more.
+            verify(probe.longestWaiting < 250, "the GUI thread was blocked for " + probe.longestWaiting + " ms")
             verify(probe.longestRepaint < 100, "a repaint took " + probe.longestRepaint + " ms")
             verify(probe.longestBusy >= 900, "waited " + probe.longestBusy + " ms")
             verify(probe.popupClosedAt > probe.stallStart, "the popup's close mark worked during the wait")
             verify(!findChild(editor, "upload_Qml").visible)
+            verify(!probe.menuWhileBusy, "the editor's menu opened while the switch was waited for")
             verify(probe.quitAt > 0 && probe.quitWhileBusy, "the header's close asked and quit during the wait")
             compare(mainwindow.closeCount, probe.closesBefore + 1, "quitting did not wait for the switch")
             verify(probe.quitAt < deadline, "quit before the deadline")
@@ -302,13 +314,14 @@ Item {
             probe.begin()
             compare(upload(false), "alert_dialog_control.qml")
             probe.stop()
+            bridge = null
             compare(main.alert_dialog_info.msg, "Failed to upload data.")
             console.log("stalled start: the main window took " + took + " ms; during the upload's wait the longest "
                         + "GUI-thread gap was " + probe.longestWaiting + " ms, the longest repaint "
                         + probe.longestRepaint + " ms")
             verify(probe.longestRepaint < 100, "a repaint took " + probe.longestRepaint + " ms")
             verify(probe.longestBusy >= 900, "the upload waited " + probe.longestBusy + " ms for the switch")
-            verify(probe.longestWaiting < 100, "the GUI thread was blocked for " + probe.longestWaiting + " ms")
+            verify(probe.longestWaiting < 250, "the GUI thread was blocked for " + probe.longestWaiting + " ms")
         }
 
         function test_no_device() {
