@@ -8,7 +8,19 @@
 #include <QDebug>
 #include <QString>
 
+#include <mutex>
+
 namespace {
+
+// hidapi keeps library-wide state (its error text, the init flag): opening,
+// closing and shutting down go one at a time, also when a worker left behind
+// in a stuck transfer closes its handle while another one opens. Feature
+// transfers, which may block, are not under it.
+std::recursive_mutex &libraryMutex()
+{
+    static std::recursive_mutex m;
+    return m;
+}
 
 QString hexText(const unsigned char *data, int length)
 {
@@ -27,6 +39,7 @@ HidCommand::HidCommand()
 
 HidCommand::~HidCommand()
 {
+    std::lock_guard<std::recursive_mutex> lock(libraryMutex());
     if (m_handle) {
         hid_close(m_handle);
         m_handle = nullptr;
@@ -68,6 +81,7 @@ bool HidCommand::abandoned() const
 
 bool HidCommand::opendevice(uint16_t vendorId, uint16_t productId)
 {
+    std::lock_guard<std::recursive_mutex> lock(libraryMutex());
     if (!begin())
         return false;
     QByteArray path;
@@ -87,6 +101,7 @@ bool HidCommand::opendevice(uint16_t vendorId, uint16_t productId)
 
 bool HidCommand::openPath(const char *path)
 {
+    std::lock_guard<std::recursive_mutex> lock(libraryMutex());
     if (!path || !begin())
         return false;
     return adopt(hid_open_path(path));
@@ -175,6 +190,7 @@ bool HidCommand::getReply(unsigned char *data, int length, int *received)
 bool HidCommand::closedevice()
 {
     qDebug().noquote() << "\nclosedev() called";
+    std::lock_guard<std::recursive_mutex> lock(libraryMutex());
     if (m_handle) {
         hid_close(m_handle);
         m_handle = nullptr;
