@@ -1,13 +1,30 @@
 #include "rv480data.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
+#include <QEventLoop>
 #include <QMetaType>
+#include <QPointer>
 #include <QSequentialIterable>
+#include <QThread>
 #include <QTimer>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 constexpr int HeartBeatIntervalMs = 10000;
+
+// How a wait in the local event loop ended.
+enum WaitEnd { Answered = 1, DeadlinePassed = 2, BridgeGone = 3 };
+
+const QEvent::Type AnsweredEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 int intValue(const QVariantMap &map, const QString &key)
 {
@@ -21,10 +38,91 @@ unsigned char low8(int value)
     return static_cast<unsigned char>(value & 0xFF);
 }
 
+// Lives on the waiting thread; the worker posts to it when a command is done.
+class Waker : public QObject
+{
+public:
+    explicit Waker(QEventLoop *loop) : m_loop(loop) {}
+    bool event(QEvent *e) override
+    {
+        if (e->type() != AnsweredEvent)
+            return QObject::event(e);
+        m_loop->exit(Answered);
+        return true;
+    }
+
+private:
+    QEventLoop *m_loop;
+};
+
 } // namespace
+
+// One command handed to the worker. Guarded by Link::mutex.
+struct RV480Data::Job
+{
+    std::function<bool(GeneralCommand &)> work;
+    bool done = false;
+    bool result = false;
+    GeneralCommand::Outcome outcome = GeneralCommand::Outcome::Failed;
+    QString version;
+    int listCount = 0;
+    QObject *waker = nullptr;     // posted to when done, while set
+};
+
+// The worker thread and the one device handle it owns. Shared by the bridge
+// and the thread, so that a worker left behind in a stuck transfer outlives
+// the bridge safely.
+struct RV480Data::Link
+{
+    std::mutex mutex;
+    std::condition_variable wake;       // a job or the end for the worker
+    std::condition_variable finished;   // a job done, for a wait without event loop
+    std::shared_ptr<Job> job;           // queued or running; cleared when done
+    bool retired = false;               // close the device and end
+    std::atomic<bool> abandoned{false}; // nobody waits for the running job any more
+    GeneralCommand command;             // touched by the worker thread only
+    std::thread thread;
+
+    static void work(const std::shared_ptr<Link> &link)
+    {
+        link->command.setAbandonFlag(&link->abandoned);
+        std::unique_lock<std::mutex> lock(link->mutex);
+        for (;;) {
+            link->wake.wait(lock, [&] { return (link->job && !link->job->done) || link->retired; });
+            if (link->job && !link->job->done) {
+                const std::shared_ptr<Job> job = link->job;
+                lock.unlock();
+                const bool result = job->work(link->command);
+                lock.lock();
+                job->result = result;
+                job->outcome = link->command.lastOutcome();
+                job->version = link->command.version();
+                job->listCount = link->command.listCount();
+                job->done = true;
+                if (job->waker)
+                    QCoreApplication::postEvent(job->waker, new QEvent(AnsweredEvent));
+                link->job.reset();
+                link->finished.notify_all();
+                continue;
+            }
+            lock.unlock();
+            if (link->command.isOpen())
+                link->command.closedevice();
+            return;
+        }
+    }
+
+    static std::shared_ptr<Link> start()
+    {
+        auto link = std::make_shared<Link>();
+        link->thread = std::thread(&Link::work, link);
+        return link;
+    }
+};
 
 RV480Data::RV480Data(QObject *parent)
     : QObject(parent)
+    , m_link(Link::start())
 {
 }
 
@@ -32,8 +130,123 @@ RV480Data::~RV480Data()
 {
     for (QTimer *timer : qAsConst(m_heartBeatTimers))
         timer->stop();
-    if (m_command.isOpen())
-        m_command.closedevice();
+    if (m_loop)
+        m_loop->exit(BridgeGone);
+    retire(false);
+}
+
+void RV480Data::retire(bool replace)
+{
+    std::shared_ptr<Link> link = std::move(m_link);
+    bool idle = false;
+    {
+        std::lock_guard<std::mutex> lock(link->mutex);
+        link->retired = true;
+        idle = !link->job;
+        if (!idle)
+            link->abandoned = true;
+    }
+    link->wake.notify_all();
+    if (idle) {
+        link->thread.join();
+    } else {
+        qDebug().noquote() << "the switch has not answered a transfer yet: its handle is closed when it returns";
+        link->thread.detach();
+    }
+    if (replace)
+        m_link = Link::start();
+}
+
+void RV480Data::setWaiting(bool waiting)
+{
+    if (m_waiting == waiting)
+        return;
+    m_waiting = waiting;
+    emit busyChanged();
+}
+
+bool RV480Data::run(const QString &what, std::function<bool(GeneralCommand &)> work)
+{
+    m_transferFailed = true;
+    if (m_waiting) {
+        qDebug().noquote() << what + QStringLiteral(": not sent, another command waits for the switch");
+        return false;
+    }
+    const std::shared_ptr<Link> link = m_link;
+    auto job = std::make_shared<Job>();
+    job->work = std::move(work);
+    {
+        std::lock_guard<std::mutex> lock(link->mutex);
+        if (link->job) {
+            qDebug().noquote() << what + QStringLiteral(": not sent, the switch has not answered an earlier transfer");
+            return false;
+        }
+        link->abandoned = false;
+        link->job = job;
+    }
+    link->wake.notify_all();
+
+    int end = Answered;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || app->thread() != QThread::currentThread()) {
+        // No event loop to keep: wait plainly, with the same deadline.
+        std::unique_lock<std::mutex> lock(link->mutex);
+        if (!link->finished.wait_for(lock, std::chrono::milliseconds(m_deadlineMs), [&] { return job->done; }))
+            end = DeadlinePassed;
+    } else {
+        QEventLoop loop;
+        Waker waker(&loop);
+        bool done = false;
+        {
+            std::lock_guard<std::mutex> lock(link->mutex);
+            done = job->done;
+            if (!done)
+                job->waker = &waker;
+        }
+        if (!done) {
+            QTimer deadline;
+            deadline.setSingleShot(true);
+            deadline.setTimerType(Qt::PreciseTimer);
+            connect(&deadline, &QTimer::timeout, &loop, [&loop] { loop.exit(DeadlinePassed); });
+            deadline.start(m_deadlineMs);
+            QPointer<RV480Data> self(this);
+            m_loop = &loop;
+            setWaiting(true);
+            end = loop.exec();
+            {
+                std::lock_guard<std::mutex> lock(link->mutex);
+                job->waker = nullptr;
+            }
+            if (!self) {
+                // Destroyed while waiting (from an event handled meanwhile):
+                // nothing of the bridge may be touched any more.
+                return false;
+            }
+            m_loop = nullptr;
+            setWaiting(false);
+            if (m_closeAfterWait) {
+                // close() came while this command waited.
+                m_closeAfterWait = false;
+                retire(true);
+            }
+        }
+    }
+
+    std::lock_guard<std::mutex> lock(link->mutex);
+    if (!job->done) {
+        link->abandoned = true;
+        if (end == DeadlinePassed) {
+            qDebug().noquote() << what + QStringLiteral(": no answer from the switch within %1 ms, failed")
+                                              .arg(m_deadlineMs);
+        } else {
+            qDebug().noquote() << what + QStringLiteral(": the wait for the switch was ended, failed");
+        }
+        return false;
+    }
+    m_commandVersion = job->version;
+    m_listCount = job->listCount;
+    m_transferFailed = job->outcome == GeneralCommand::Outcome::Failed && !job->result;
+    return job->result;
 }
 
 void RV480Data::registerMetaTypes()
@@ -46,50 +259,70 @@ void RV480Data::registerMetaTypes()
     }
 }
 
+bool RV480Data::stuck() const
+{
+    std::lock_guard<std::mutex> lock(m_link->mutex);
+    return static_cast<bool>(m_link->job);
+}
+
 bool RV480Data::open(ushort VID, ushort PID)
 {
-    m_command.clearVersion();
-    return m_command.opendevice(VID, PID);
+    // A worker still inside a stuck transfer is let go: the new open gets a
+    // worker and a handle of its own.
+    if (!m_waiting && stuck())
+        retire(true);
+    m_commandVersion.clear();
+    return run(QStringLiteral("open"), [VID, PID](GeneralCommand &c) {
+        c.clearVersion();
+        return c.opendevice(VID, PID);
+    });
 }
 
 bool RV480Data::openPath(const QByteArray &path)
 {
-    m_command.clearVersion();
-    return m_command.openPath(path.constData());
+    if (!m_waiting && stuck())
+        retire(true);
+    m_commandVersion.clear();
+    return run(QStringLiteral("open"), [path](GeneralCommand &c) {
+        c.clearVersion();
+        return c.openPath(path.constData());
+    });
 }
 
 bool RV480Data::getFWAPProtocolVersion()
 {
-    const bool ok = m_command.getFWAPProtocolVersion();
-    m_versionText = m_command.version();
+    const bool ok = run(QStringLiteral("version query"), [](GeneralCommand &c) { return c.getFWAPProtocolVersion(); });
+    m_versionText = m_commandVersion;
     return ok;
 }
 
 bool RV480Data::sendListAmountOpen(int monitorNum)
 {
-    return m_command.sendListAmountOpen(monitorNum);
+    return run(QStringLiteral("list open"), [monitorNum](GeneralCommand &c) { return c.sendListAmountOpen(monitorNum); });
 }
 
 bool RV480Data::sendOneListOfPortNum(int serialNum, int portNum, int xCoordinate, int yCoordinate,
                                      int xResolutionL, int xResolutionH, int yResolutionL,
                                      int yResolutionH)
 {
-    const unsigned char record[8] = {
+    const std::array<unsigned char, 8> record = {
         low8(serialNum), low8(portNum), low8(xCoordinate), low8(yCoordinate),
         low8(xResolutionL), low8(xResolutionH), low8(yResolutionL), low8(yResolutionH),
     };
-    return m_command.sendOneListOfPortNum(record, 8);
+    return run(QStringLiteral("port record"),
+               [record](GeneralCommand &c) { return c.sendOneListOfPortNum(record.data(), 8); });
 }
 
 bool RV480Data::sendOneListOfMouseData(int serialNum, int mode, int level, int position)
 {
-    const unsigned char record[4] = {low8(serialNum), low8(mode), low8(level), low8(position)};
-    return m_command.sendOneListOfMouseData(record, 4);
+    const std::array<unsigned char, 4> record = {low8(serialNum), low8(mode), low8(level), low8(position)};
+    return run(QStringLiteral("mouse record"),
+               [record](GeneralCommand &c) { return c.sendOneListOfMouseData(record.data(), 4); });
 }
 
 bool RV480Data::sendListAmountClose()
 {
-    return m_command.sendListAmountClose();
+    return run(QStringLiteral("list close"), [](GeneralCommand &c) { return c.sendListAmountClose(); });
 }
 
 void RV480Data::beginHeartBeat()
@@ -103,18 +336,29 @@ void RV480Data::beginHeartBeat()
 
 bool RV480Data::heartBeat()
 {
-    return m_command.heartBeat();
+    return run(QStringLiteral("heartbeat"), [](GeneralCommand &c) { return c.heartBeat(); });
 }
 
 bool RV480Data::close()
 {
-    return m_command.closedevice();
+    if (m_waiting || stuck()) {
+        // Quitting must not wait for a switch that does not answer: the
+        // worker closes the handle itself once its transfer returns.
+        qDebug().noquote() << "\nclosedev() called";
+        if (m_waiting)
+            m_closeAfterWait = true;
+        else
+            retire(true);
+        return true;
+    }
+    run(QStringLiteral("close"), [](GeneralCommand &c) { return c.closedevice(); });
+    return true;
 }
 
 bool RV480Data::sendAllCommand(int cmd_Num, QList<QVariantMap> m_info, QVariantMap mouse_info)
 {
     qDebug().noquote() << QStringLiteral("sendAllCommand() ") + QString::number(cmd_Num);
-    if (!m_command.sendListAmountOpen(cmd_Num))
+    if (!sendListAmountOpen(cmd_Num))
         return false;
 
     qDebug().noquote() << "sendAllCommand() finish";
@@ -144,5 +388,5 @@ bool RV480Data::sendAllCommand(int cmd_Num, QList<QVariantMap> m_info, QVariantM
     if (!sendOneListOfMouseData(mouse[0], mouse[1], mouse[2], mouse[3]))
         return false;
 
-    return m_command.sendListAmountClose();
+    return sendListAmountClose();
 }

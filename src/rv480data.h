@@ -5,6 +5,17 @@
 // the command set is a slot returning a success flag; the version text is a
 // property; sendAllCommand uploads a whole arrangement in one call. Nothing
 // here is shown to the user: the calling screen decides what to show.
+//
+// The slots answer synchronously, but the window never freezes on a switch
+// that stops answering: the hidraw transfers run on a worker thread that
+// owns the device handle, and each call waits for its command in a local
+// event loop (the window repaints, timers run, input is handled) for at most
+// deadline() ms; after that the command counts as failed. A transfer stuck
+// in the kernel is left to the worker: later commands fail at once until it
+// returns, and open() and close() let go of that worker (it closes its own
+// handle when the transfer returns) instead of waiting for it. A command
+// asked for while another one waits (from an event handled during the wait)
+// fails at once and reaches nothing.
 
 #include "HIDCommand/generalcommand.h"
 
@@ -13,6 +24,10 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+#include <memory>
+
+class QEventLoop;
 class QTimer;
 
 class RV480Data : public QObject
@@ -20,14 +35,28 @@ class RV480Data : public QObject
     Q_OBJECT
     // Read right after getFWAPProtocolVersion(); there is no change signal.
     Q_PROPERTY(QString version READ version)
+    // Whether the last command failed in the transfer (no answer by the
+    // deadline, a hidapi error, a short write, a short or foreign reply, no
+    // device open) rather than by the switch's refusal. Read right after the
+    // command: a refused record may be sent again, a failed one may not.
+    Q_PROPERTY(bool transferFailed READ transferFailed)
+    // True while a command waits for the switch.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
+    // A switch answers within a few milliseconds.
+    static constexpr int DefaultDeadlineMs = 1000;
+
     explicit RV480Data(QObject *parent = nullptr);
-    // Stops the heartbeat timers (they are children of the bridge) and
-    // closes the device if it is open.
+    // Stops the heartbeat timers (they are children of the bridge), ends a
+    // wait in progress (its command fails) and closes the device: at once
+    // when the worker is idle, otherwise the worker does it when its stuck
+    // transfer returns; the destructor never waits for the switch.
     ~RV480Data() override;
 
     QString version() const { return m_versionText; }
+    bool transferFailed() const { return m_transferFailed; }
+    bool busy() const { return m_waiting; }
 
     // Registers QList<QVariantMap> and its conversion to a sequential
     // iterable, so that the screens can pass an array of plain objects to
@@ -36,7 +65,9 @@ public:
 
 public slots:
     // Empties the version text of the command set, then opens the first
-    // device with these IDs. `version` is not touched.
+    // attached switch with these IDs (its product string and interface
+    // checked; other devices with the IDs are skipped). `version` is not
+    // touched.
     bool open(ushort VID, ushort PID);
 
     // Version query: request 41 00 00 00 00 00 00 41, reply 0xC1; on
@@ -68,7 +99,7 @@ public slots:
     // Heartbeat: request 46 00 00 00 00 00 00 46, reply 0xC6.
     bool heartBeat();
 
-    // Closes the device; always true.
+    // Closes the device; always true. Never waits for a stuck transfer.
     bool close();
 
     // A whole list transaction: list open with cmd_Num, one port record per
@@ -79,19 +110,46 @@ public slots:
     // command succeeded.
     bool sendAllCommand(int cmd_Num, QList<QVariantMap> m_info, QVariantMap mouse_info);
 
+signals:
+    void busyChanged();
+
 public:
     // As open(), for the device at this hidapi path (one of several
     // attached switches, as hid_enumerate lists them).
     bool openPath(const QByteArray &path);
 
     // Records accepted since the last list open.
-    int listCount() const { return m_command.listCount(); }
+    int listCount() const { return m_listCount; }
     // The heartbeat timers started so far.
     QList<QTimer *> heartBeatTimers() const { return m_heartBeatTimers; }
 
+    // How long a command may take before it counts as failed.
+    int deadline() const { return m_deadlineMs; }
+    void setDeadline(int ms) { m_deadlineMs = ms; }
+
 private:
-    GeneralCommand m_command;
-    QString m_versionText;
+    struct Job;
+    struct Link;
+
+    // Runs work on the worker and waits for it (see the class comment).
+    bool run(const QString &what, std::function<bool(GeneralCommand &)> work);
+    // Lets go of the worker: joined when idle, otherwise left to end by
+    // itself once its transfer returns. A new worker takes its place when
+    // replace is set.
+    void retire(bool replace);
+    void setWaiting(bool waiting);
+    // Whether the worker is still inside a transfer nobody waits for.
+    bool stuck() const;
+
+    std::shared_ptr<Link> m_link;
+    QString m_versionText;        // the property
+    QString m_commandVersion;     // the command set's text as last seen
+    int m_listCount = 0;
+    bool m_transferFailed = false;
+    bool m_waiting = false;
+    bool m_closeAfterWait = false;
+    int m_deadlineMs = DefaultDeadlineMs;
+    QEventLoop *m_loop = nullptr; // the wait in progress
     QList<QTimer *> m_heartBeatTimers;
 };
 

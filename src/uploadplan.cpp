@@ -108,6 +108,9 @@ Result send(RV480Data &device, const Plan &plan, const std::function<void(const 
             sent = device.sendOneListOfPortNum(r.serial, r.port, r.row, r.col, r.width & 0xFF, r.width >> 8,
                                                r.height & 0xFF, r.height >> 8);
             ++result.sends;
+            // Only a refusal is worth another send: a failed transfer (no
+            // answer by the deadline, an I/O error) ends the records.
+            const bool failed = !sent && device.transferFailed();
             if (progress) {
                 Progress p;
                 p.kind = Progress::Port;
@@ -115,9 +118,12 @@ Result send(RV480Data &device, const Plan &plan, const std::function<void(const 
                 p.total = total;
                 p.attempt = attempt;
                 p.accepted = sent;
+                p.failed = failed;
                 p.port = r;
                 progress(p);
             }
+            if (failed)
+                break;
         }
         if (!sent) {
             refused = true;
@@ -134,6 +140,7 @@ Result send(RV480Data &device, const Plan &plan, const std::function<void(const 
             p.index = total - 1;
             p.total = total;
             p.accepted = sent;
+            p.failed = !sent && device.transferFailed();
             p.mouse = m;
             progress(p);
         }

@@ -86,6 +86,7 @@ struct Progress
     int total = 0;      // records in the list (ports + mouse)
     int attempt = 1;
     bool accepted = false;
+    bool failed = false; // not refused: its transfer failed (no answer, I/O error)
     PortRecord port;    // for Port
     MouseRecord mouse;  // for Mouse
 };
@@ -101,7 +102,7 @@ struct Result
 
 // The list transaction on an open device: list open with the announced
 // count; each port record, resent at once up to MaxRecordResends times when
-// refused; the mouse record; list close. A port record refused for good
+// refused (not when its transfer failed); the mouse record; list close. A port record refused for good
 // ends the records (no mouse record) but the list is still closed, so the
 // switch can discard it; a refused mouse record is followed by the close as
 // well. Fails when any command fails; a failed list open sends nothing more.

@@ -34,12 +34,14 @@ unsigned char GeneralCommand::checksum(const unsigned char *data, int length)
 
 bool GeneralCommand::exchange(unsigned char *request, int length, unsigned char *reply, int *replyLength)
 {
+    m_outcome = Outcome::Failed;
     request[length - 1] = checksum(request, length - 1);
     if (!m_hid.sendRequest(request, length))
         return false;
 
+    const unsigned char replyId = static_cast<unsigned char>(request[0] + ReplyFlag);
     unsigned char answer[ReplyLength] = {};
-    answer[0] = static_cast<unsigned char>(request[0] + ReplyFlag);
+    answer[0] = replyId;
     int received = 0;
     if (!m_hid.getReply(answer, ReplyLength, &received))
         return false;
@@ -48,8 +50,18 @@ bool GeneralCommand::exchange(unsigned char *request, int length, unsigned char 
         qDebug().noquote() << QStringLiteral("reply too short: %1 bytes").arg(received);
         return false;
     }
-    if (answer[1] != 0)
+    // A report of another kind answers some other request, not this one.
+    if (answer[0] != replyId) {
+        qDebug().noquote() << QStringLiteral("reply report ID 0x%1 does not answer request 0x%2")
+                                  .arg(answer[0], 2, 16, QLatin1Char('0'))
+                                  .arg(request[0], 2, 16, QLatin1Char('0'));
         return false;
+    }
+    if (answer[1] != 0) {
+        m_outcome = Outcome::Refused;
+        return false;
+    }
+    m_outcome = Outcome::Accepted;
 
     if (reply)
         std::memcpy(reply, answer, ReplyLength);
@@ -67,6 +79,7 @@ bool GeneralCommand::getFWAPProtocolVersion()
         return false;
     if (received < 7) {
         qDebug().noquote() << QStringLiteral("version reply too short: %1 bytes").arg(received);
+        m_outcome = Outcome::Failed;
         return false;
     }
 
@@ -88,6 +101,7 @@ bool GeneralCommand::sendRecord(unsigned char requestId, const unsigned char *da
 {
     if (byteCount < 0 || byteCount > MaxRecordBytes || (byteCount > 0 && !data)) {
         qDebug().noquote() << QStringLiteral("record of %1 bytes rejected").arg(byteCount);
+        m_outcome = Outcome::Failed;
         return false;
     }
     unsigned char request[RecordReportLength] = {requestId};

@@ -13,10 +13,12 @@
 //  - unlisted request bytes are 0;
 //  - the reply is read into 8 bytes prepared as {reply ID, 0 x 7}; reply
 //    byte 1 is the status, 0 accepted, anything else refused. A reply that
-//    does not reach the status byte counts as a failure.
+//    does not reach the status byte, or whose report ID is not the reply ID
+//    of the request, counts as a failed transfer.
 //
-// A command fails (returns false) when the write fails, the read fails or
-// the status is not 0. Nothing is retried and a refusal is not logged.
+// A command fails (returns false) when the write fails or is short, the read
+// fails, or the status is not 0; lastOutcome() tells a refusal from a failed
+// transfer. Nothing is retried and a refusal is not logged.
 
 #include "hidcommand.h"
 
@@ -40,6 +42,13 @@ public:
     static constexpr int RecordReportLength = 10;
     static constexpr int ReplyLength = 8;
     static constexpr int MaxRecordBytes = 8;
+
+    // How the last command ended.
+    enum class Outcome {
+        Accepted,   // status 0
+        Refused,    // the switch answered with a status other than 0
+        Failed,     // no exchange: a transfer failed, was short or foreign, or no device is open
+    };
 
     GeneralCommand();
 
@@ -93,6 +102,9 @@ public:
     bool heartBeat();
 
     bool isOpen() const { return m_hid.isOpen(); }
+    Outcome lastOutcome() const { return m_outcome; }
+    // See HidCommand::setAbandonFlag.
+    void setAbandonFlag(const std::atomic<bool> *flag) { m_hid.setAbandonFlag(flag); }
 
     // The version text built by accepted version queries since the last
     // clearVersion(); the bridge empties it before every open.
@@ -115,6 +127,7 @@ private:
     QString m_version;
     HidCommand m_hid;
     int32_t m_listCount;
+    Outcome m_outcome = Outcome::Accepted;
 };
 
 #endif // GENERALCOMMAND_H

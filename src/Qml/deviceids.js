@@ -5,3 +5,9 @@
 
 var vid = 0x1209;
 var pid = 0x0001;
+// Other prototypes share these test IDs: a device is the switch only when it
+// also reports this product string, on this interface, with this usage page
+// (where the descriptor gives them).
+var product = "RV480DL";
+var interfaceNumber = 0;
+var usagePage = 0xFF00;

@@ -844,9 +844,14 @@ Rectangle {
                                                       cell.width & 0xFF, cell.width >> 8,
                                                       cell.height & 0xFF, cell.height >> 8)
                     console.log("sendOneListOfPortNum return:" + sent)
+                    // Only a refusal is sent again; a failed transfer (no
+                    // answer in time, the switch gone) ends the upload.
+                    if (!sent && rv480.transferFailed)
+                        break
                 }
                 if (!sent) {
-                    console.log("sendOneListOfPortNum refused " + (maxRecordResends + 1) + " times; giving up.")
+                    console.log(rv480.transferFailed ? "sendOneListOfPortNum: no answer from the switch; giving up."
+                                                     : "sendOneListOfPortNum refused " + (maxRecordResends + 1) + " times; giving up.")
                     refused = true
                     failed = true
                     break
@@ -1783,6 +1788,23 @@ Rectangle {
     }
 
     // Hosts the upload popup; covers the main window's head row as well.
+    // While a command waits for the switch the window keeps running; the
+    // editor takes no input meanwhile, so that nothing changes under an
+    // upload. The header's minimise and close (its right end) stay usable;
+    // the popup (declared after it, same z) stays above it.
+    MouseArea {
+        objectName: "busyShield"
+        x: 0
+        y: -33
+        width: parent.width - 80
+        height: parent.height + 33
+        z: 2
+        visible: rv480.busy
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel.accepted = true
+    }
+
     Loader {
         id: upload_Qml
         objectName: "upload_Qml"

@@ -93,7 +93,9 @@ const std::map<QString, Command> &commands()
     static const std::map<QString, Command> table = {
         {QStringLiteral("list"), {"rv480dl list [--json] [--verbose]",
             "Lists the switches attached by USB ID %1: the device path, the version text, the firmware\n"
-            "number (its first four digits) and the number of units that answer (its fifth digit).\n", 0, {}}},
+            "number (its first four digits) and the number of units that answer (its fifth digit).\n"
+            "Other devices with these IDs (another product string or interface) are never sent\n"
+            "anything; --verbose names them.\n", 0, {}}},
         {QStringLiteral("show"), {"rv480dl show FILE.dl [--json]",
             "Shows a profile: the pointer settings, a map of the grid and one line per monitor.\n", 1, {}}},
         {QStringLiteral("export"), {"rv480dl export FILE.dl [--json]",
@@ -215,9 +217,21 @@ bool loadProfile(Run &run, const QString &path, QByteArray *text, arrangement::D
     return false;
 }
 
-int listCommand(Run &run)
+int listCommand(Run &run, bool verbose)
 {
-    const std::vector<switches::Found> found = switches::find();
+    std::vector<switches::Skipped> skipped;
+    const std::vector<switches::Found> found = switches::find(&skipped);
+    // Other devices with the switch's IDs are left alone; named on request.
+    if (verbose) {
+        QJsonArray others;
+        for (const switches::Skipped &s : skipped) {
+            run.say(QStringLiteral("%1  skipped: %2").arg(QString::fromLocal8Bit(s.path), s.reason));
+            others.append(QJsonObject{{QStringLiteral("path"), QString::fromLocal8Bit(s.path)},
+                                      {QStringLiteral("product"), s.product},
+                                      {QStringLiteral("reason"), s.reason}});
+        }
+        run.result.insert(QStringLiteral("skipped"), others);
+    }
     QJsonArray list;
     int code = ExitOk;
     QStringList lines;
@@ -484,7 +498,8 @@ int uploadCommand(Run &run, const QString &path, bool yes)
                        .arg(p.mouse.acceleration ? QStringLiteral("on") : QStringLiteral("off"))
                        .arg(p.mouse.speed).arg(p.mouse.position);
         }
-        QString state = p.accepted ? QStringLiteral("accepted") : QStringLiteral("refused");
+        QString state = p.accepted ? QStringLiteral("accepted")
+                                   : p.failed ? QStringLiteral("no answer from the switch") : QStringLiteral("refused");
         if (p.attempt > 1)
             state += QStringLiteral(" (send %1 of %2)").arg(p.attempt).arg(upload::MaxRecordResends + 1);
         run.say(QStringLiteral("record %1/%2: %3: %4").arg(p.index + 1).arg(p.total).arg(what, state));
@@ -565,7 +580,7 @@ int main(int argc, char *argv[])
         return run.finish(ExitUsage, QStringLiteral("usage: %1").arg(QLatin1String(command.usage)));
 
     if (name == QLatin1String("list"))
-        return listCommand(run);
+        return listCommand(run, g_verbose);
     if (name == QLatin1String("show"))
         return showCommand(run, positional.at(0));
     if (name == QLatin1String("export"))

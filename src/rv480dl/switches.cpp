@@ -1,6 +1,7 @@
 #include "switches.h"
 
 #include "deviceids.h"
+#include "hidcommand.h"
 #include "rv480data.h"
 
 #include <hidapi.h>
@@ -29,7 +30,7 @@ bool mayOpen(const QByteArray &path)
 
 } // namespace
 
-std::vector<Found> find()
+std::vector<Found> find(std::vector<Skipped> *skipped)
 {
     std::vector<Found> result;
     if (hid_init() != 0)
@@ -43,6 +44,12 @@ std::vector<Found> find()
             seen = seen || other.path == f.path;
         if (seen || f.path.isEmpty())
             continue;
+        QString whyNot;
+        if (!HidCommand::isSwitch(d, &whyNot)) {
+            if (skipped)
+                skipped->push_back({f.path, wideText(d->product_string), whyNot});
+            continue;
+        }
         f.manufacturer = wideText(d->manufacturer_string);
         f.product = wideText(d->product_string);
         f.serial = wideText(d->serial_number);
@@ -63,7 +70,7 @@ Open openFirst(RV480Data &device, QByteArray *path)
         *path = found.front().path;
     if (!found.front().accessible)
         return Open::AccessDenied;
-    return device.open(orva::SwitchVendorId, orva::SwitchProductId) ? Open::Ok : Open::Failed;
+    return device.openPath(found.front().path) ? Open::Ok : Open::Failed;
 }
 
 QString idText()

@@ -22,13 +22,25 @@ struct Found
     bool accessible = true;   // false: the node exists but may not be opened (permissions)
 };
 
-// Every HID interface with the switch's IDs, in hidapi's order.
-std::vector<Found> find();
+// A device with the switch's IDs that is not the switch (another product
+// sharing the test IDs, another interface): never sent anything.
+struct Skipped
+{
+    QByteArray path;
+    QString product;
+    QString reason;
+};
+
+// Every HID interface of a switch (its IDs, product string, interface and
+// usage page), in hidapi's order; the other devices with the IDs go to
+// skipped when given.
+std::vector<Found> find(std::vector<Skipped> *skipped = nullptr);
 
 enum class Open { Ok, NoSwitch, AccessDenied, Failed };
 
-// Opens the first attached switch, as the utility does. When that fails,
-// tells whether none is attached or the user may not open it.
+// Opens the first attached switch, as the utility does (by its path, so no
+// other device with the IDs is touched). When that fails, tells whether none
+// is attached or the user may not open it.
 Open openFirst(RV480Data &device, QByteArray *path = nullptr);
 
 // "1209:0001"

@@ -2,8 +2,16 @@
 
 #include <hidapi.h>
 
+#include <cstdlib>
+#include <cwchar>
+#include <thread>
+
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -31,7 +39,13 @@ struct State
     uint16_t productId = 0;
     bool serialNull = false;
     std::string openedPath;
+    std::vector<std::string> openedPaths;
     Bytes pendingReply;
+    std::vector<Device> devices{{"fake-hidraw0", L"RV480DL", 0, 0xFF00}};
+    std::map<int, int> delays;
+    std::map<int, unsigned char> replyIds;
+    int transfers = 0;
+    int releases = 0;
 };
 
 State &state()
@@ -40,12 +54,62 @@ State &state()
     return s;
 }
 
+// Calls come from the bridge's worker thread while tests look on.
+std::recursive_mutex &mutex()
+{
+    static std::recursive_mutex m;
+    return m;
+}
+std::condition_variable_any &released()
+{
+    static std::condition_variable_any c;
+    return c;
+}
+
+// Counts a feature transfer and holds it as delayTransfer asked; false when
+// it was held until release().
+bool transferTime(std::unique_lock<std::recursive_mutex> &lock)
+{
+    auto &s = state();
+    const int k = ++s.transfers;
+    const auto it = s.delays.find(k);
+    if (it == s.delays.end())
+        return true;
+    if (it->second >= 0) {
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(it->second));
+        lock.lock();
+        return true;
+    }
+    const int releases = s.releases;
+    released().wait(lock, [&] { return state().releases != releases; });
+    return false;
+}
+
 // Handles are addresses inside this array, a new one for every open.
 unsigned char handleStore[64];
 
 } // namespace
 
-void reset() { state() = State(); }
+void reset()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex());
+    const int releases = state().releases;
+    state() = State();
+    state().releases = releases + 1;
+    released().notify_all();
+}
+void setDevices(const std::vector<Device> &devices) { state().devices = devices; }
+void delayTransfer(int k, int ms) { std::lock_guard<std::recursive_mutex> lock(mutex()); state().delays[k] = ms; }
+void release()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex());
+    ++state().releases;
+    released().notify_all();
+}
+int transfersStarted() { std::lock_guard<std::recursive_mutex> lock(mutex()); return state().transfers; }
+void setReplyId(int k, unsigned char id) { state().replyIds[k] = id; }
+std::vector<std::string> openedPaths() { std::lock_guard<std::recursive_mutex> lock(mutex()); return state().openedPaths; }
 void setInitResult(int result) { state().initResult = result; }
 void setDeviceAttached(bool attached) { state().attached = attached; }
 void setVersionBytes(const Bytes &bytes) { state().versionBytes = bytes; }
@@ -60,6 +124,7 @@ const std::vector<Call> &calls() { return state().calls; }
 
 std::vector<Bytes> writtenReports()
 {
+    std::lock_guard<std::recursive_mutex> lock(mutex());
     std::vector<Bytes> out;
     for (const Call &c : state().calls) {
         if (c.kind == Call::SendFeature)
@@ -70,6 +135,7 @@ std::vector<Bytes> writtenReports()
 
 int count(Call::Kind kind)
 {
+    std::lock_guard<std::recursive_mutex> lock(mutex());
     return static_cast<int>(std::count_if(state().calls.begin(), state().calls.end(),
                                           [kind](const Call &c) { return c.kind == kind; }));
 }
@@ -88,6 +154,7 @@ extern "C" {
 
 int HID_API_EXPORT HID_API_CALL hid_init(void)
 {
+    std::lock_guard<std::recursive_mutex> lock(hidfake::mutex());
     auto &s = hidfake::state();
     s.calls.push_back({Call::Init, nullptr, {}, s.initResult});
     return s.initResult;
@@ -95,6 +162,7 @@ int HID_API_EXPORT HID_API_CALL hid_init(void)
 
 int HID_API_EXPORT HID_API_CALL hid_exit(void)
 {
+    std::lock_guard<std::recursive_mutex> lock(hidfake::mutex());
     hidfake::state().calls.push_back({Call::Exit, nullptr, {}, 0});
     return 0;
 }
@@ -102,6 +170,7 @@ int HID_API_EXPORT HID_API_CALL hid_exit(void)
 hid_device *HID_API_EXPORT HID_API_CALL hid_open(unsigned short vendor_id, unsigned short product_id,
                                                  const wchar_t *serial_number)
 {
+    std::lock_guard<std::recursive_mutex> lock(hidfake::mutex());
     auto &s = hidfake::state();
     s.vendorId = vendor_id;
     s.productId = product_id;
@@ -118,8 +187,10 @@ hid_device *HID_API_EXPORT HID_API_CALL hid_open(unsigned short vendor_id, unsig
 
 hid_device *HID_API_EXPORT HID_API_CALL hid_open_path(const char *path)
 {
+    std::lock_guard<std::recursive_mutex> lock(hidfake::mutex());
     auto &s = hidfake::state();
     s.openedPath = path ? path : "";
+    s.openedPaths.push_back(s.openedPath);
     hid_device *handle = nullptr;
     if (s.attached) {
         handle = reinterpret_cast<hid_device *>(
@@ -132,12 +203,16 @@ hid_device *HID_API_EXPORT HID_API_CALL hid_open_path(const char *path)
 
 void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
 {
+    std::lock_guard<std::recursive_mutex> lock(hidfake::mutex());
     hidfake::state().calls.push_back({Call::Close, dev, {}, 0});
 }
 
 int HID_API_EXPORT HID_API_CALL hid_send_feature_report(hid_device *dev, const unsigned char *data,
                                                         size_t length)
 {
+    std::unique_lock<std::recursive_mutex> lock(hidfake::mutex());
+    if (!hidfake::transferTime(lock))
+        return -1;
     auto &s = hidfake::state();
     const int k = ++s.writes;
     Bytes report(data, data + length);
@@ -171,6 +246,9 @@ int HID_API_EXPORT HID_API_CALL hid_send_feature_report(hid_device *dev, const u
 
 int HID_API_EXPORT HID_API_CALL hid_get_feature_report(hid_device *dev, unsigned char *data, size_t length)
 {
+    std::unique_lock<std::recursive_mutex> lock(hidfake::mutex());
+    if (!hidfake::transferTime(lock))
+        return -1;
     auto &s = hidfake::state();
     const int k = ++s.reads;
     Bytes onEntry(data, data + length);
@@ -184,8 +262,57 @@ int HID_API_EXPORT HID_API_CALL hid_get_feature_report(hid_device *dev, unsigned
         const size_t n = std::min(static_cast<size_t>(delivered), s.pendingReply.size());
         std::memcpy(data, s.pendingReply.data(), n);
     }
+    const auto id = s.replyIds.find(k);
+    if (id != s.replyIds.end() && delivered > 0)
+        data[0] = id->second;
     s.calls.push_back({Call::GetFeature, dev, onEntry, delivered});
     return delivered;
+}
+
+} // extern "C"
+
+extern "C" {
+
+struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_enumerate(unsigned short vendor_id, unsigned short product_id)
+{
+    std::lock_guard<std::recursive_mutex> lock(hidfake::mutex());
+    auto &s = hidfake::state();
+    s.vendorId = vendor_id;
+    s.productId = product_id;
+    s.calls.push_back({Call::Enumerate, nullptr, {}, 0});
+    // The fake's devices carry the switch's IDs.
+    if (!s.attached || vendor_id != 0x1209 || product_id != 0x0001)
+        return nullptr;
+    hid_device_info *head = nullptr;
+    hid_device_info **tail = &head;
+    for (const hidfake::Device &d : s.devices) {
+        auto *info = new hid_device_info();
+        info->path = strdup(d.path.c_str());
+        info->vendor_id = vendor_id;
+        info->product_id = product_id;
+        info->product_string = wcsdup(d.product.c_str());
+        info->interface_number = d.interfaceNumber;
+        info->usage_page = d.usagePage;
+        *tail = info;
+        tail = &info->next;
+    }
+    return head;
+}
+
+void HID_API_EXPORT HID_API_CALL hid_free_enumeration(struct hid_device_info *devs)
+{
+    while (devs) {
+        hid_device_info *next = devs->next;
+        free(devs->path);
+        free(devs->product_string);
+        delete devs;
+        devs = next;
+    }
+}
+
+const wchar_t *HID_API_EXPORT HID_API_CALL hid_error(hid_device *dev)
+{
+    return dev ? L"fake device error" : L"fake library error";
 }
 
 } // extern "C"

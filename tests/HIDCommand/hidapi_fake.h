@@ -16,16 +16,36 @@ using Bytes = std::vector<unsigned char>;
 
 struct Call
 {
-    enum Kind { Init, Open, SendFeature, GetFeature, Close, Exit };
+    enum Kind { Init, Enumerate, Open, SendFeature, GetFeature, Close, Exit };
     Kind kind;
     const void *handle;   // Open: the handle returned; others: the handle passed
     Bytes bytes;          // SendFeature: report written; GetFeature: buffer on entry
     int result;
 };
 
-// Back to an attached, accepting switch with version bytes 1 0 6 1 1 and an
-// empty record of calls.
+// A device hid_enumerate lists.
+struct Device
+{
+    std::string path;
+    std::wstring product;
+    int interfaceNumber = 0;
+    unsigned short usagePage = 0xFF00;
+};
+
+// Back to one attached, accepting switch ("fake-hidraw0", product
+// "RV480DL") with version bytes 1 0 6 1 1 and an empty record of calls.
 void reset();
+// The devices with the switch's IDs that hid_enumerate lists, in order.
+void setDevices(const std::vector<Device> &devices);
+// The k-th feature transfer (writes and reads counted together, 1-based)
+// takes ms milliseconds; ms < 0: until release().
+void delayTransfer(int k, int ms);
+// Lets every transfer held by delayTransfer(k, -1) return (with an error).
+void release();
+// Feature transfers that have started (the delayed one included).
+int transfersStarted();
+// The reply to the k-th read carries this report ID instead of the reply's.
+void setReplyId(int k, unsigned char id);
 
 // hid_init returns this (0 by default).
 void setInitResult(int result);
@@ -56,6 +76,8 @@ uint16_t lastProductId();
 bool lastSerialWasNull();
 // The path passed to the last hid_open_path.
 std::string lastOpenedPath();
+// Every path passed to hid_open_path.
+std::vector<std::string> openedPaths();
 
 } // namespace hidfake
 

@@ -122,6 +122,7 @@ void TestGeneralCommand::refusedByStatus()
     QVERIFY(g.version().isEmpty());
     // A refusal by status is not logged as an error of its own.
     QVERIFY(log.startingWith("Unable").isEmpty());
+    QCOMPARE(g.lastOutcome(), GeneralCommand::Outcome::Refused);
 }
 
 void TestGeneralCommand::failedTransfers_data()
@@ -135,6 +136,10 @@ void TestGeneralCommand::failedTransfers_data()
     // as an acceptance.
     QTest::newRow("empty reply") << false << 0 << 1;
     QTest::newRow("reply without status") << false << 1 << 1;
+    // A write shorter than the report reached the switch incomplete.
+    QTest::newRow("short write, no read") << false << -3 << 0;
+    // A reply of another report answers some other request.
+    QTest::newRow("foreign reply ID") << false << -4 << 1;
 }
 
 void TestGeneralCommand::failedTransfers()
@@ -146,15 +151,26 @@ void TestGeneralCommand::failedTransfers()
         hidfake::failWrite(2);
     else if (replyLength == -2)
         hidfake::failRead(2);
+    else if (replyLength == -3)
+        hidfake::setWriteResult(2, 9);
+    else if (replyLength == -4)
+        hidfake::setReplyId(2, 0xC2);
 
     GeneralCommand g;
     QVERIFY(g.opendevice(0x1209, 0x0001));
     QVERIFY(g.sendListAmountOpen(2));
     if (replyLength >= 0)
         hidfake::setReplyLength(replyLength);
+    MessageLog log;
     QVERIFY(!g.sendOneListOfPortNum(port1920x1080, 8));
     QCOMPARE(g.listCount(), 0);
     QCOMPARE(hidfake::count(Call::GetFeature), 1 + reads);
+    // Not a refusal: the upload must not send the record again.
+    QCOMPARE(g.lastOutcome(), GeneralCommand::Outcome::Failed);
+    if (replyLength == -4)
+        QVERIFY2(log.contains("reply report ID 0xc2 does not answer request 0x43"), qPrintable(log.messages().join(" | ")));
+    else if (replyLength < -1 || failWrite)
+        QVERIFY2(!log.startingWith("hid_error(): ").isEmpty(), qPrintable(log.messages().join(" | ")));
 }
 
 void TestGeneralCommand::listOpenCountIsLow8Bits()

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(std::vector<hidfake::Device>)
+
 using hidfake::Call;
 
 class TestHidCommand : public QObject
@@ -19,7 +21,9 @@ private slots:
     void transferWithoutDevice_data();
     void transferWithoutDevice();
     void closeWithNothingOpen();
-    void openPassesIdsWithoutSerial();
+    void openEnumeratesIdsAndOpensByPath();
+    void onlyTheSwitchIsOpened_data();
+    void onlyTheSwitchIsOpened();
     void openFailures_data();
     void openFailures();
     void failedOpenDropsEarlierHandle();
@@ -58,7 +62,7 @@ void TestHidCommand::closeWithNothingOpen()
     QVERIFY(hidfake::calls().empty());
 }
 
-void TestHidCommand::openPassesIdsWithoutSerial()
+void TestHidCommand::openEnumeratesIdsAndOpensByPath()
 {
     HidCommand hid;
     MessageLog log;
@@ -66,10 +70,52 @@ void TestHidCommand::openPassesIdsWithoutSerial()
     QVERIFY(hid.isOpen());
     QCOMPARE(hidfake::lastVendorId(), uint16_t(0x1209));
     QCOMPARE(hidfake::lastProductId(), uint16_t(0x0001));
-    QVERIFY(hidfake::lastSerialWasNull());
+    QCOMPARE(hidfake::openedPaths(), std::vector<std::string>{"fake-hidraw0"});
     QCOMPARE(log.messages().value(0), QString("hid_init() ok."));
     QCOMPARE(log.startingWith("hid_open() ok, handle = ").size(), 1);
     QCOMPARE(hidfake::count(Call::Exit), 0);
+}
+
+void TestHidCommand::onlyTheSwitchIsOpened_data()
+{
+    using hidfake::Device;
+    QTest::addColumn<std::vector<Device>>("devices");
+    QTest::addColumn<QString>("opened");     // "" = none
+    QTest::addColumn<QStringList>("skipped");
+    const Device ours{"raw-ours", L"RV480DL", 0, 0xFF00};
+    QTest::newRow("another product first") << std::vector<Device>{{"raw-other", L"Prototype", 0, 0xFF00}, ours}
+        << "raw-ours" << QStringList{"skipped raw-other: product \"Prototype\" is not \"RV480DL\""};
+    QTest::newRow("another interface first") << std::vector<Device>{{"raw-if1", L"RV480DL", 1, 0xFF00}, ours}
+        << "raw-ours" << QStringList{"skipped raw-if1: interface 1 is not 0"};
+    QTest::newRow("another usage page first") << std::vector<Device>{{"raw-kbd", L"RV480DL", 0, 0x0001}, ours}
+        << "raw-ours" << QStringList{"skipped raw-kbd: usage page 0x0001 is not 0xff00"};
+    // hidapi reports -1 and 0 where it cannot tell: the product string decides.
+    QTest::newRow("interface and usage unknown") << std::vector<Device>{{"raw-any", L"RV480DL", -1, 0}}
+        << "raw-any" << QStringList();
+    QTest::newRow("only others") << std::vector<Device>{{"raw-a", L"", 0, 0xFF00}, {"raw-b", L"RV480DLX", 0, 0xFF00}}
+        << "" << QStringList{"skipped raw-a: product \"\" is not \"RV480DL\"",
+                             "skipped raw-b: product \"RV480DLX\" is not \"RV480DL\""};
+}
+
+void TestHidCommand::onlyTheSwitchIsOpened()
+{
+    QFETCH(std::vector<hidfake::Device>, devices);
+    QFETCH(QString, opened);
+    QFETCH(QStringList, skipped);
+    hidfake::setDevices(devices);
+    HidCommand hid;
+    MessageLog log;
+    QCOMPARE(hid.opendevice(0x1209, 0x0001), !opened.isEmpty());
+    QCOMPARE(log.startingWith("skipped "), skipped);
+    // Nothing else is opened: the others never see a report.
+    const std::vector<std::string> paths = hidfake::openedPaths();
+    if (opened.isEmpty()) {
+        QVERIFY(paths.empty());
+        QVERIFY(log.contains("unable to open device"));
+        QVERIFY(log.contains("hid_error(): fake library error"));
+    } else {
+        QCOMPARE(paths, std::vector<std::string>{opened.toStdString()});
+    }
 }
 
 void TestHidCommand::openFailures_data()
@@ -81,7 +127,7 @@ void TestHidCommand::openFailures_data()
     // hidapi cannot start: silent, nothing more is called.
     QTest::newRow("init fails") << -1 << QStringList() << 0 << 0;
     // No device with the IDs: the library is shut down again.
-    QTest::newRow("no device") << 0 << QStringList{"hid_init() ok.", "unable to open device"} << 1 << 1;
+    QTest::newRow("no device") << 0 << QStringList{"hid_init() ok.", "unable to open device", "hid_error(): fake library error"} << 0 << 1;
 }
 
 void TestHidCommand::openFailures()
@@ -132,9 +178,10 @@ void TestHidCommand::reopenReleasesEarlierHandle()
     std::vector<Call::Kind> kinds;
     for (const Call &c : hidfake::calls())
         kinds.push_back(c.kind);
-    const std::vector<Call::Kind> expected{Call::Init, Call::Open, Call::Close, Call::Exit, Call::Init, Call::Open};
+    const std::vector<Call::Kind> expected{Call::Init, Call::Enumerate, Call::Open, Call::Close, Call::Exit,
+                                           Call::Init, Call::Enumerate, Call::Open};
     QVERIFY(kinds == expected);
-    QCOMPARE(hidfake::calls()[2].handle, first);
+    QCOMPARE(hidfake::calls()[3].handle, first);
 
     unsigned char buffer[8] = {0x46, 0, 0, 0, 0, 0, 0, 0x46};
     QVERIFY(hid.sendRequest(buffer, 8));
@@ -148,7 +195,9 @@ void TestHidCommand::transferResults_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
     QTest::newRow("write 8") << true << 8 << true << "hid_send_feature_report() ok, res = 8";
-    QTest::newRow("write 0") << true << 0 << true << "hid_send_feature_report() ok, res = 0";
+    // Less than the whole report reached the switch.
+    QTest::newRow("write 0") << true << 0 << false << "short write: 0 of 8 bytes";
+    QTest::newRow("write 7") << true << 7 << false << "short write: 7 of 8 bytes";
     QTest::newRow("write fails") << true << -1 << false << "Unable to send a feature report.";
     QTest::newRow("read 8") << false << 8 << true << "hid_get_feature_report() ok, res = 8";
     QTest::newRow("read 0") << false << 0 << true << "hid_get_feature_report() ok, res = 0";
@@ -183,6 +232,8 @@ void TestHidCommand::transferResults()
     const bool got = write ? hid.sendRequest(buffer, 8) : hid.getReply(buffer, 8, &received);
     QCOMPARE(got, ok);
     QVERIFY2(log.contains(message), qPrintable(log.messages().join(" | ")));
+    // hidapi's own error text comes with every failure.
+    QCOMPARE(log.contains("hid_error(): fake device error"), !ok);
     if (!write)
         QCOMPARE(received, result < 0 ? 0 : result);
 

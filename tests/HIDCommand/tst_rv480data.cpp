@@ -9,6 +9,8 @@
 #include <QQmlEngine>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -46,6 +48,13 @@ private slots:
     void closeWithNothingOpen();
     void heartBeatTimersBelongToBridge();
     void destructorClosesDevice();
+    void refusedOrFailed_data();
+    void refusedOrFailed();
+    void stalledCommandKeepsEventLoopRunning();
+    void abandonedTransferIsNotContinued();
+    void commandDuringWaitFailsAtOnce();
+    void destroyedWhileWaiting();
+    void closeAndDestroyDoNotWaitForStuckTransfer();
 };
 
 void TestRV480Data::slotsAndProperty()
@@ -65,13 +74,25 @@ void TestRV480Data::slotsAndProperty()
     };
     const QMetaObject &mo = RV480Data::staticMetaObject;
     QStringList own;
+    QStringList signalList;
     for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
         const QMetaMethod m = mo.method(i);
-        QCOMPARE(m.methodType(), QMetaMethod::Slot);
         QCOMPARE(m.access(), QMetaMethod::Public);
+        if (m.methodType() == QMetaMethod::Signal) {
+            signalList << QString::fromLatin1(m.methodSignature());
+            continue;
+        }
+        QCOMPARE(m.methodType(), QMetaMethod::Slot);
         own << QString::fromLatin1(m.methodSignature());
     }
     QCOMPARE(own, expected);
+    // The only signal: the screens keep their editor still while a command waits.
+    QCOMPARE(signalList, QStringList{"busyChanged()"});
+    const QMetaProperty busy = mo.property(mo.indexOfProperty("busy"));
+    QVERIFY(busy.hasNotifySignal());
+    const QMetaProperty failed = mo.property(mo.indexOfProperty("transferFailed"));
+    QVERIFY(failed.isReadable());
+    QVERIFY(!failed.isWritable());
 
     const QMetaProperty version = mo.property(mo.indexOfProperty("version"));
     QVERIFY(version.isReadable());
@@ -313,6 +334,184 @@ void TestRV480Data::destructorClosesDevice()
     hidfake::reset();
     { RV480Data bridge; }
     QVERIFY(hidfake::calls().empty());
+}
+
+void TestRV480Data::refusedOrFailed_data()
+{
+    QTest::addColumn<int>("fault");     // 0 refused, 1 write fails, 2 read fails, 3 foreign reply, 4 not open
+    QTest::addColumn<bool>("transferFailed");
+    QTest::newRow("refused by status") << 0 << false;
+    QTest::newRow("write fails") << 1 << true;
+    QTest::newRow("read fails") << 2 << true;
+    QTest::newRow("foreign reply") << 3 << true;
+    QTest::newRow("no device open") << 4 << true;
+}
+
+void TestRV480Data::refusedOrFailed()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, transferFailed);
+    RV480Data bridge;
+    if (fault == 4) {
+        QVERIFY(!bridge.sendListAmountOpen(2));
+        QCOMPARE(bridge.property("transferFailed").toBool(), transferFailed);
+        return;
+    }
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    QVERIFY(bridge.sendListAmountOpen(2));
+    QVERIFY(!bridge.property("transferFailed").toBool());
+    switch (fault) {
+    case 0: hidfake::refuseRecord(1); break;
+    case 1: hidfake::failWrite(2); break;
+    case 2: hidfake::failRead(2); break;
+    case 3: hidfake::setReplyId(2, 0xC4); break;
+    }
+    QVERIFY(!bridge.sendOneListOfPortNum(0, 1, 1, 1, 128, 7, 56, 4));
+    QCOMPARE(bridge.property("transferFailed").toBool(), transferFailed);
+    QVERIFY(bridge.sendOneListOfPortNum(0, 1, 1, 1, 128, 7, 56, 4));
+    QVERIFY(!bridge.property("transferFailed").toBool());
+}
+
+namespace {
+
+// Ticks every 2 ms on the test's (the GUI) thread and keeps the longest gap.
+struct GapMeter
+{
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    int ticks = 0;
+    GapMeter()
+    {
+        timer.setInterval(2);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+            ++ticks;
+        });
+        clock.start();
+        timer.start();
+    }
+};
+
+} // namespace
+
+void TestRV480Data::stalledCommandKeepsEventLoopRunning()
+{
+    RV480Data bridge;
+    bridge.setDeadline(300);
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    QVERIFY(bridge.sendListAmountOpen(2));
+    // The port record's write never returns.
+    hidfake::delayTransfer(hidfake::transfersStarted() + 1, -1);
+    QSignalSpy busy(&bridge, &RV480Data::busyChanged);
+    GapMeter meter;
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(!bridge.sendOneListOfPortNum(0, 1, 1, 1, 128, 7, 56, 4));
+    const qint64 elapsed = took.elapsed();
+    QVERIFY(bridge.property("transferFailed").toBool());
+    QVERIFY2(elapsed >= 290 && elapsed < 2000, qPrintable(QString::number(elapsed)));
+    // The thread's own events ran during the wait.
+    QVERIFY(meter.ticks > 10);
+    QVERIFY2(meter.longest < 100, qPrintable(QString::number(meter.longest)));
+    QCOMPARE(busy.count(), 2);
+    QVERIFY(!bridge.busy());
+
+    // Later commands fail at once: the worker is still inside the write.
+    const int started = hidfake::transfersStarted();
+    took.restart();
+    MessageLog log;
+    QVERIFY(!bridge.sendListAmountClose());
+    QVERIFY(!bridge.heartBeat());
+    QVERIFY(took.elapsed() < 100);
+    QCOMPARE(hidfake::transfersStarted(), started);
+    QVERIFY(log.contains("list close: not sent, the switch has not answered an earlier transfer"));
+    // Once the write returns (with an error here), the worker takes commands again.
+    hidfake::release();
+    QTRY_VERIFY(bridge.heartBeat());
+}
+
+void TestRV480Data::abandonedTransferIsNotContinued()
+{
+    RV480Data bridge;
+    bridge.setDeadline(100);
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    QVERIFY(bridge.sendListAmountOpen(2));
+    // The record's write takes 400 ms: too late.
+    hidfake::delayTransfer(hidfake::transfersStarted() + 1, 400);
+    QVERIFY(!bridge.sendOneListOfPortNum(0, 1, 1, 1, 128, 7, 56, 4));
+    // When the write returns, its reply is not read and nothing counts it.
+    QTRY_COMPARE(hidfake::count(Call::SendFeature), 2);
+    QTest::qWait(100);
+    QCOMPARE(hidfake::count(Call::GetFeature), 1);
+    // The worker is free again: the next command goes out and is answered.
+    QTRY_VERIFY(bridge.sendListAmountClose());
+    QCOMPARE(bridge.listCount(), 0);
+    QCOMPARE(writtenHex().last(), QString("45 00 00 00 00 00 00 45"));
+}
+
+void TestRV480Data::commandDuringWaitFailsAtOnce()
+{
+    RV480Data bridge;
+    bridge.setDeadline(300);
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    hidfake::delayTransfer(1, 150);
+    // A timer (the heartbeat, a click) calls in while the version query waits.
+    bool nested = true;
+    bool nestedBusy = false;
+    QTimer::singleShot(20, [&] {
+        nestedBusy = bridge.busy();
+        nested = bridge.heartBeat();
+    });
+    QVERIFY(bridge.getFWAPProtocolVersion());
+    QCOMPARE(bridge.version(), QString("10611"));
+    QVERIFY(nestedBusy);
+    QVERIFY(!nested);
+    QCOMPARE(writtenHex(), QStringList{"41 00 00 00 00 00 00 41"});
+}
+
+void TestRV480Data::destroyedWhileWaiting()
+{
+    auto *bridge = new RV480Data;
+    QVERIFY(bridge->open(0x1209, 0x0001));
+    hidfake::delayTransfer(1, -1);
+    QPointer<RV480Data> guard(bridge);
+    QTimer::singleShot(20, [bridge] { delete bridge; });
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(!bridge->getFWAPProtocolVersion());
+    QVERIFY(guard.isNull());
+    QVERIFY(took.elapsed() < 500);
+    // The worker ends by itself once the transfer returns; it closes its handle.
+    const int closes = hidfake::count(Call::Close);
+    hidfake::release();
+    QTRY_COMPARE(hidfake::count(Call::Close), closes + 1);
+}
+
+void TestRV480Data::closeAndDestroyDoNotWaitForStuckTransfer()
+{
+    QElapsedTimer took;
+    {
+        RV480Data bridge;
+        bridge.setDeadline(100);
+        QVERIFY(bridge.open(0x1209, 0x0001));
+        hidfake::delayTransfer(1, -1);
+        QVERIFY(!bridge.getFWAPProtocolVersion());
+        took.start();
+        QVERIFY(bridge.close());
+        // A fresh worker: the switch can be opened again at once.
+        QVERIFY(bridge.open(0x1209, 0x0001));
+        hidfake::delayTransfer(hidfake::transfersStarted() + 1, -1);
+        QVERIFY(!bridge.heartBeat());
+    }
+    QVERIFY2(took.elapsed() < 400, qPrintable(QString::number(took.elapsed())));
+    QCOMPARE(hidfake::count(Call::Close), 0);
+    hidfake::release();
+    // Both stuck workers close their handles when their transfers return.
+    QTRY_COMPARE(hidfake::count(Call::Close), 2);
 }
 
 QTEST_GUILESS_MAIN(TestRV480Data)

@@ -9,7 +9,9 @@
 #include "deviceids.h"
 #include "rv480data.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,6 +67,9 @@ private slots:
     void refusedSecondRecord();
     void refusedThenAccepted();
     void unplugged();
+    void onlyOurSwitch();
+    void stalledVersionQuery();
+    void stalledRecord();
 };
 
 void TestRV480DataVirtualSwitch::initTestCase()
@@ -219,6 +224,126 @@ void TestRV480DataVirtualSwitch::unplugged()
     QCOMPARE(state.value("attached").toBool(), false);
     QCOMPARE(receivedReports(state).size(), 3);
     QCOMPARE(state.value("listCount").toInt(), 0);
+}
+
+void TestRV480DataVirtualSwitch::onlyOurSwitch()
+{
+    // Launcher: --other-device "Prototype X": a device with the same IDs and
+    // another product string, listed before the switch.
+    RV480Data bridge;
+    QVERIFY(bridge.open(orva::SwitchVendorId, orva::SwitchProductId));
+    QVERIFY(bridge.getFWAPProtocolVersion());
+    QVERIFY(bridge.sendAllCommand(2, {portInfo(0, 1, 1, 1, 1920, 1080)}, {{"mouse_info", 1}}));
+    QVERIFY(bridge.heartBeat());
+    QVERIFY(bridge.close());
+
+    SWITCH_STATE(state);
+    QCOMPARE(receivedReports(state).size(), 6);
+    const QJsonObject other = state.value("otherDevice").toObject();
+    QCOMPARE(other.value("product").toString(), QString("Prototype X"));
+    QCOMPARE(other.value("transfers").toInt(), 0);
+    QVERIFY(other.value("received").toArray().isEmpty());
+}
+
+namespace {
+
+// The longest time the calling thread went without handling its events
+// while `call` ran: a 1 ms timer's longest gap.
+struct Blocked
+{
+    qint64 longest = 0;
+    qint64 took = 0;
+    bool result = false;
+};
+
+template <typename Call>
+Blocked measure(Call call)
+{
+    Blocked b;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (last >= 0)
+            b.longest = std::max(b.longest, now - last);
+        last = now;
+    });
+    clock.start();
+    tick.start();
+    QTest::qWait(20);
+    const qint64 start = clock.elapsed();
+    b.result = call();
+    b.took = clock.elapsed() - start;
+    QTest::qWait(5);
+    return b;
+}
+
+} // namespace
+
+void TestRV480DataVirtualSwitch::stalledVersionQuery()
+{
+    // Launcher: --stall-after 0 --stall-ms forever: nothing is ever answered.
+    RV480Data bridge;
+    QVERIFY(bridge.open(orva::SwitchVendorId, orva::SwitchProductId));
+    const Blocked b = measure([&] { return bridge.getFWAPProtocolVersion(); });
+    std::printf("stalled version query: failed after %lld ms; the calling thread's longest gap %lld ms\n",
+                static_cast<long long>(b.took), static_cast<long long>(b.longest));
+    QVERIFY(!b.result);
+    QVERIFY(bridge.version().isEmpty());
+    QVERIFY(bridge.transferFailed());
+    QVERIFY2(b.took >= RV480Data::DefaultDeadlineMs && b.took < RV480Data::DefaultDeadlineMs + 1000,
+             qPrintable(QString::number(b.took)));
+    QVERIFY2(b.longest < 100, qPrintable(QString::number(b.longest)));
+
+    // Closing and opening again do not wait for the stuck transfer.
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(bridge.close());
+    QVERIFY(bridge.open(orva::SwitchVendorId, orva::SwitchProductId));
+    QVERIFY(took.elapsed() < 500);
+    QVERIFY(!bridge.getFWAPProtocolVersion());
+
+    SWITCH_STATE(state);
+    QCOMPARE(receivedReports(state), (QStringList{"41 00 00 00 00 00 00 41", "41 00 00 00 00 00 00 41"}));
+}
+
+void TestRV480DataVirtualSwitch::stalledRecord()
+{
+    // Launcher: --stall-after 6 --stall-ms 3000: the version query, the list
+    // open and the first record pass; the second record's write is answered
+    // after 3 s.
+    RV480Data bridge;
+    QVERIFY(bridge.open(orva::SwitchVendorId, orva::SwitchProductId));
+    QVERIFY(bridge.getFWAPProtocolVersion());
+    QVERIFY(bridge.sendListAmountOpen(3));
+    QVERIFY(bridge.sendOneListOfPortNum(0, 1, 1, 1, 0x80, 0x07, 0x38, 0x04));
+    const Blocked b = measure([&] { return bridge.sendOneListOfPortNum(1, 2, 1, 2, 0x80, 0x07, 0x38, 0x04); });
+    std::printf("record stalled for 3 s: failed after %lld ms; the calling thread's longest gap %lld ms\n",
+                static_cast<long long>(b.took), static_cast<long long>(b.longest));
+    QVERIFY(!b.result);
+    QVERIFY(bridge.transferFailed());
+    QVERIFY2(b.longest < 100, qPrintable(QString::number(b.longest)));
+    QCOMPARE(bridge.listCount(), 1);
+
+    // Until the switch answers, nothing more goes out.
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(!bridge.sendListAmountClose());
+    QVERIFY(took.elapsed() < 100);
+    SWITCH_STATE(during);
+    QCOMPARE(receivedReports(during).size(), 4);
+
+    // Once it has answered (and every transfer after stalls as well), the
+    // abandoned record's reply is not read: the next transfer is a new write.
+    QTest::qWait(2500);
+    QVERIFY(!bridge.sendListAmountClose());
+    SWITCH_STATE(after);
+    const QStringList reports = receivedReports(after);
+    QCOMPARE(reports.size(), 5);
+    QCOMPARE(reports.last(), QString("45 01 00 00 00 00 00 46"));
 }
 
 int main(int argc, char **argv)

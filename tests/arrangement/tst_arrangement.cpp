@@ -203,7 +203,7 @@ void TestArrangement::uploadCases_data()
         // switch only (the tool's and the utility's tests).
         const QJsonObject sw = c.value(QLatin1String("switch")).toObject();
         if (c.value(QLatin1String("switch")).isNull() || sw.contains(QLatin1String("unplugAfter"))
-                || sw.contains(QLatin1String("refuseRecord")))
+                || sw.contains(QLatin1String("refuseRecord")) || sw.contains(QLatin1String("stallAfter")))
             continue;
         QTest::newRow(qPrintable(c.value(QLatin1String("name")).toString())) << c;
     }

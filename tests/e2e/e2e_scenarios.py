@@ -13,6 +13,9 @@ scenario, so it inherits the emulation and talks to the same virtual switch.
   e2e_scenarios.py refusing          a record refused forever ends in a failure
   e2e_scenarios.py popup-closed      the popup closed during the wait still uploads
   e2e_scenarios.py unplugged         the switch goes away during the upload
+  e2e_scenarios.py stalled           the switch stops answering during the upload; quitting does
+                                     not wait for it
+  e2e_scenarios.py stalled-start     the switch never answers, from the start-up version query on
   e2e_scenarios.py no-switch         no switch: the popup's not-ready state (no virtual switch)
   e2e_scenarios.py profile           save a .dl file, reopen it from the recent list; rv480dl
                                      shows the same monitors and uploads the same reports
@@ -362,6 +365,66 @@ def scenario_unplugged(home):
         app.stop()
 
 
+def scenario_stalled(home):
+    """The switch never answers the second record: the upload fails at the
+    deadline with nothing sent after it, and the utility still quits at once
+    (its worker stays stuck in the transfer)."""
+    app = Utility(home)
+    try:
+        open_template_1(app)
+        app.set_mark()
+        click(*SAVE_DEVICE)
+        wait_dialog("popup-asking")
+        app.set_mark()
+        click(*POPUP_NEXT, settle=0)
+        wait_dialog("popup-waiting", timeout=3)
+        app.wait_for_log("no answer from the switch within 1000 ms", timeout=8)
+        wait_dialog("alert-failure", timeout=3)
+        expect_lines(1, "the failure alert")         # "Failed to upload data."
+        reports = [r["report"][:5] for r in switch_record()["received"]]
+        # Start-up and upload version queries, list open, the first record,
+        # the second (never answered); no resend, no list close.
+        if reports != ["41 00", "41 00", "42 05", "43 00", "43 01"]:
+            fail("the switch received %s" % reports)
+        # A failed transfer is not a refusal: the record is not tried again.
+        log = app.since_mark()
+        if log.count("sendOneListOfPortNum return:false") != 1 or "port record: not sent" in log:
+            fail("the record that got no answer was tried again:\n" + app.tail())
+        dismiss_alert()
+        started = time.time()
+        quit_from_editor(app)
+        print("quit %.1f s after the close mark, with the switch still stalled" % (time.time() - started))
+    finally:
+        app.stop()
+
+
+def scenario_stalled_start(home):
+    """The switch never answers, not even the start-up version query: the
+    window comes up after the deadline, an upload fails at its own deadline,
+    and quitting does not wait for the switch."""
+    started = time.time()
+    app = Utility(home)
+    try:
+        wait_home(app)
+        print("home page %.1f s after the start" % (time.time() - started))
+        app.wait_for_log("version query: no answer from the switch within 1000 ms", timeout=1)
+        click(*NEW_BUTTON)
+        wait_editor(app)
+        place(2, 2)
+        choose_resolution("1920 * 1080")
+        park_pointer()
+        upload(app, result="alert-failure")
+        dismiss_alert()
+        reports = [r["report"] for r in switch_record()["received"]]
+        if reports != ["41 00 00 00 00 00 00 41"] * 2:
+            fail("the switch received %s" % reports)
+        started = time.time()
+        quit_from_editor(app)
+        print("quit %.1f s after the close mark" % (time.time() - started))
+    finally:
+        app.stop()
+
+
 def scenario_no_switch(home):
     """Without a switch the popup says so and stays; pressing next again
     changes nothing; its close control hides it."""
@@ -689,6 +752,8 @@ SCENARIOS = {
     "refusing": scenario_refusing,
     "popup-closed": scenario_popup_closed,
     "unplugged": scenario_unplugged,
+    "stalled": scenario_stalled,
+    "stalled-start": scenario_stalled_start,
     "no-switch": scenario_no_switch,
     "profile": scenario_profile,
     "cli-import": scenario_cli_import,

@@ -154,9 +154,14 @@ def check_tree(args, root):
     rule = os.path.join(under(root, args.udevdir), "70-orva-rv480dl.rules")
     if regular(rule, "udev rule"):
         text = open(rule, encoding="utf-8").read()
-        for needle in ('ATTRS{idVendor}=="%s"' % args.vid, 'ATTRS{idProduct}=="%s"' % args.pid, 'TAG+="uaccess"'):
+        # Other devices share the test IDs: the product string and the
+        # interface must match as well; access goes to the seat's user only.
+        for needle in ('ATTRS{idVendor}=="%s"' % args.vid, 'ATTRS{idProduct}=="%s"' % args.pid, 'TAG+="uaccess"',
+                       'ATTRS{product}=="RV480DL"', 'ATTRS{bInterfaceNumber}=="00"'):
             if needle not in text:
                 fail("udev rule: %s lacks %s" % (rule, needle))
+        if "MODE=" in text:
+            fail("udev rule: %s sets a MODE; access is by the uaccess tag only" % rule)
 
     # Desktop entry: starts the launcher, names the icon.
     desktop = os.path.join(datadir, "applications", args.app_id + ".desktop")

@@ -254,6 +254,59 @@ def test_list(tmp):
     check("/dev/hidraw0  does not answer the version query" in result.stdout, "list names the silent switch", result)
 
 
+def test_other_device_and_stall(tmp):
+    """Another device with the switch's IDs and another product string is
+    listed first: list and upload touch only the switch; list names the other
+    only with --verbose. A switch that stops answering: exit 7, no hang."""
+    record = os.path.join(tmp, "switch.json")
+    other = ["--json", record, "--other-device", "Prototype X"]
+
+    def other_received():
+        with open(record) as f:
+            state = json.load(f)
+        other = state.get("otherDevice", {"transfers": 0})
+        return other["transfers"], [r["report"] for r in state["received"]]
+
+    result = run("list", switch=other)
+    expect(result, 0, "list beside another device")
+    check(result.stdout.splitlines() == ["/dev/hidraw0  version 10611  firmware 1061  units 1  (4 ports)"],
+          "list shows the switch only", result)
+    check("hidraw1" not in result.stderr, "list without --verbose does not name the other device", result)
+    check(other_received() == (0, ["41 00 00 00 00 00 00 41"]), "list: the other device received nothing")
+
+    result = run("list", "--verbose", switch=other)
+    expect(result, 0, "list --verbose beside another device")
+    check('/dev/hidraw1  skipped: product "Prototype X" is not "RV480DL"' in result.stderr.splitlines(),
+          "list --verbose names the skipped device", result)
+    value = json_result(run("list", "--json", "--verbose", switch=other), "list --json --verbose")
+    check([s.get("product") for s in value.get("skipped", [])] == ["Prototype X"]
+          and [s.get("path") for s in value.get("switches", [])] == ["/dev/hidraw0"],
+          "list --json --verbose: the switch, and the other device as skipped: " + json.dumps(value))
+    check(other_received()[0] == 0, "list --verbose: the other device received nothing")
+
+    doc = os.path.join(tmp, "example.json")
+    profile = os.path.join(tmp, "example.dl")
+    write(doc, EXAMPLE)
+    expect(run("import", doc, profile), 0, "import for the upload")
+    expect(run("upload", profile, switch=other), 0, "upload beside another device", "Save to device successfully.")
+    transfers, reports = other_received()
+    check(transfers == 0, "upload: the other device received %d transfer(s)" % transfers)
+    check(len(reports) == 5 and reports[-1].startswith("45 "), "upload: the switch got the whole list: %s" % reports)
+
+    # The first record's reply never comes (or late): the tool gives up at
+    # the deadline and exits 7 without waiting for the switch.
+    for ms in ("3000", "forever"):
+        result = run("upload", profile, switch=["--json", record, "--stall-after", "5", "--stall-ms", ms])
+        expect(result, 7, "upload to a switch that stalls (%s)" % ms, "Failed to upload data.")
+        check("send 2 of" not in result.stderr, "a record that got no answer is not sent again", result)
+        check(other_received()[1] == ["41 00 00 00 00 00 00 41", "42 02 00 00 00 00 00 44",
+                                      "43 00 01 01 01 80 07 38 04 09"],
+              "upload to a stalled switch: nothing after the record without answer: %s" % (other_received()[1],))
+    result = run("list", switch=["--stall-after", "0", "--stall-ms", "forever"])
+    expect(result, 7, "list of a switch that never answers")
+    check("/dev/hidraw0  does not answer the version query" in result.stdout, "list names the stalled switch", result)
+
+
 def test_access_denied(tmp):
     """A switch this user may not open: exit 5 and the udev rule named.
     Needs root to drop to another user."""
@@ -278,7 +331,7 @@ def test_access_denied(tmp):
 
 def main():
     for test in (test_help_and_usage, test_import_show_export, test_import_refusals, test_unreadable_profiles,
-                 test_list, test_access_denied):
+                 test_list, test_other_device_and_stall, test_access_denied):
         with tempfile.TemporaryDirectory() as tmp:
             print("--", test.__name__)
             test(tmp)

@@ -35,6 +35,10 @@ def switch_options(switch):
     if "unplugAfter" in switch:
         # The tool's upload is the first thing the switch sees.
         options += ["--unplug-after", str(switch["unplugAfter"])]
+    if "stallAfter" in switch:
+        options += ["--stall-after", str(switch["stallAfter"])]
+    if "stallMs" in switch:
+        options += ["--stall-ms", str(switch["stallMs"])]
     return options
 
 

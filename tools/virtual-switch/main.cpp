@@ -30,8 +30,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <getopt.h>
+#include <chrono>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -70,13 +72,24 @@ const unsigned char ReportDescriptor[] = {
     0xC0,                   // End Collection
 };
 
+// The product string the emulated switch reports, as the real one does.
+constexpr const char *SwitchProduct = orva::SwitchProduct;
+
 struct Launcher
 {
     std::mutex lock;
     vswitch::SwitchModel *model = nullptr;
+    // The second device with the same IDs (--other-device), or none.
+    vswitch::SwitchModel *other = nullptr;
+    std::string otherProduct;
+    int otherTransfers = 0;
     bool printHex = false;
     bool quiet = false;
     std::string jsonPath;
+    // Answers held back by --stall-ms: timed ones complete on their own
+    // thread; those held for ever are kept until the launcher ends.
+    std::vector<std::thread> lateAnswers;
+    std::vector<std::pair<UMockdevIoctlClient *, UMockdevIoctlData *>> heldForEver;
 };
 
 Launcher g_launcher;
@@ -93,7 +106,14 @@ void writeJson()
 {
     if (g_launcher.jsonPath.empty())
         return;
-    const std::string text = vswitch::toJson(*g_launcher.model, orva::SwitchVendorIdHex4, orva::SwitchProductIdHex4);
+    vswitch::OtherDevice other;
+    if (g_launcher.other) {
+        other.product = g_launcher.otherProduct;
+        other.model = g_launcher.other;
+        other.featureTransfers = g_launcher.otherTransfers;
+    }
+    const std::string text = vswitch::toJson(*g_launcher.model, orva::SwitchVendorIdHex4, orva::SwitchProductIdHex4,
+                                             g_launcher.other ? &other : nullptr);
     const std::string tmp = g_launcher.jsonPath + ".tmp";
     FILE *f = std::fopen(tmp.c_str(), "w");
     if (!f) {
@@ -108,6 +128,107 @@ void writeJson()
 void complete(UMockdevIoctlClient *client, long result, int error)
 {
     umockdev_ioctl_client_complete(client, result, error);
+}
+
+// Completes a feature transfer the model has handled: at once, or as a
+// stalled switch does, after stallMs (never for a negative stallMs). The
+// command's ioctl blocks in the meantime exactly as on hardware; the answer
+// (data included) is the one prepared when the transfer arrived. Called
+// with the lock held; takes over the reference to data.
+void answer(UMockdevIoctlClient *client, UMockdevIoctlData *data, long result, int error, bool stalled)
+{
+    const int delay = g_launcher.model->options().stallMs;
+    if (!stalled) {
+        complete(client, result, error);
+        g_object_unref(data);
+        return;
+    }
+    g_object_ref(client);
+    if (delay < 0) {
+        g_launcher.heldForEver.emplace_back(client, data);
+        return;
+    }
+    g_launcher.lateAnswers.emplace_back([client, data, result, error, delay] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        // Thread-safe in umockdev; syncs data back to the command.
+        umockdev_ioctl_client_complete(client, result, error);
+        g_object_unref(data);
+        g_object_unref(client);
+    });
+}
+
+// Answers the report descriptor ioctls; false when request is neither.
+bool describe(unsigned long request, UMockdevIoctlClient *client, UMockdevIoctlData *arg)
+{
+    if (request != HIDIOCGRDESCSIZE && request != HIDIOCGRDESC)
+        return false;
+    GError *error = nullptr;
+    const size_t want = request == HIDIOCGRDESCSIZE ? sizeof(int) : sizeof(struct hidraw_report_descriptor);
+    UMockdevIoctlData *data = umockdev_ioctl_data_resolve(arg, 0, want, &error);
+    if (!data) {
+        if (error)
+            g_error_free(error);
+        complete(client, -1, EFAULT);
+        return true;
+    }
+    if (request == HIDIOCGRDESCSIZE) {
+        const int descSize = static_cast<int>(sizeof ReportDescriptor);
+        std::memcpy(data->data, &descSize, sizeof descSize);
+    } else {
+        struct hidraw_report_descriptor desc;
+        std::memcpy(&desc, data->data, sizeof desc);
+        if (desc.size > sizeof ReportDescriptor)
+            desc.size = sizeof ReportDescriptor;
+        std::memcpy(desc.value, ReportDescriptor, desc.size);
+        std::memcpy(data->data, &desc, sizeof desc);
+    }
+    g_object_unref(data);
+    complete(client, 0, 0);
+    return true;
+}
+
+// The second device: it answers as a switch would (so that a program that
+// talks to it believes it talks to the switch) and records what it got.
+gboolean onOtherIoctl(UMockdevIoctlBase *, UMockdevIoctlClient *client, gpointer)
+{
+    const unsigned long request = umockdev_ioctl_client_get_request(client);
+    UMockdevIoctlData *arg = umockdev_ioctl_client_get_arg(client);
+    const unsigned int nr = _IOC_NR(request);
+    const size_t size = _IOC_SIZE(request);
+    std::lock_guard<std::mutex> guard(g_launcher.lock);
+    if (describe(request, client, arg))
+        return TRUE;
+    const bool feature = _IOC_TYPE(request) == 'H' && (nr == 0x06 || nr == 0x07) && size > 0;
+    if (!feature) {
+        complete(client, -1, ENOTTY);
+        return TRUE;
+    }
+    ++g_launcher.otherTransfers;
+    GError *error = nullptr;
+    UMockdevIoctlData *data = umockdev_ioctl_data_resolve(arg, 0, size, &error);
+    if (!data) {
+        if (error)
+            g_error_free(error);
+        complete(client, -1, EFAULT);
+        return TRUE;
+    }
+    long result = static_cast<long>(size);
+    if (nr == 0x06) {
+        const vswitch::Bytes report(data->data, data->data + size);
+        g_launcher.other->setFeature(report);
+        say("the other device (" + g_launcher.otherProduct + ") received " + vswitch::SwitchModel::hex(report));
+    } else {
+        const std::optional<vswitch::Bytes> reply = g_launcher.other->getFeature(data->data[0]);
+        const size_t n = reply ? std::min(size, reply->size()) : 0;
+        if (reply)
+            std::memcpy(data->data, reply->data(), n);
+        result = static_cast<long>(n);
+        say("the other device (" + g_launcher.otherProduct + ") was asked for a report");
+    }
+    writeJson();
+    g_object_unref(data);
+    complete(client, result, 0);
+    return TRUE;
 }
 
 gboolean onIoctl(UMockdevIoctlBase *, UMockdevIoctlClient *client, gpointer)
@@ -126,33 +247,11 @@ gboolean onIoctl(UMockdevIoctlBase *, UMockdevIoctlClient *client, gpointer)
         return TRUE;
     }
 
-    GError *error = nullptr;
     if (request == HIDIOCGRDESCSIZE || request == HIDIOCGRDESC) {
-        if (!model.attached()) {
+        if (!model.attached())
             complete(client, -1, ENODEV);
-            return TRUE;
-        }
-        const size_t want = request == HIDIOCGRDESCSIZE ? sizeof(int) : sizeof(struct hidraw_report_descriptor);
-        UMockdevIoctlData *data = umockdev_ioctl_data_resolve(arg, 0, want, &error);
-        if (!data) {
-            if (error)
-                g_error_free(error);
-            complete(client, -1, EFAULT);
-            return TRUE;
-        }
-        if (request == HIDIOCGRDESCSIZE) {
-            const int descSize = static_cast<int>(sizeof ReportDescriptor);
-            std::memcpy(data->data, &descSize, sizeof descSize);
-        } else {
-            struct hidraw_report_descriptor desc;
-            std::memcpy(&desc, data->data, sizeof desc);
-            if (desc.size > sizeof ReportDescriptor)
-                desc.size = sizeof ReportDescriptor;
-            std::memcpy(desc.value, ReportDescriptor, desc.size);
-            std::memcpy(data->data, &desc, sizeof desc);
-        }
-        g_object_unref(data);
-        complete(client, 0, 0);
+        else
+            describe(request, client, arg);
         return TRUE;
     }
 
@@ -167,6 +266,7 @@ gboolean onIoctl(UMockdevIoctlBase *, UMockdevIoctlClient *client, gpointer)
         return TRUE;
     }
 
+    GError *error = nullptr;
     UMockdevIoctlData *data = umockdev_ioctl_data_resolve(arg, 0, size, &error);
     if (!data) {
         if (error)
@@ -216,8 +316,13 @@ gboolean onIoctl(UMockdevIoctlBase *, UMockdevIoctlClient *client, gpointer)
             }
         }
     }
-    g_object_unref(data);
-    complete(client, result, err);
+    const bool stalled = model.lastStalled();
+    if (stalled && g_launcher.printHex) {
+        const int ms = model.options().stallMs;
+        say(ms < 0 ? std::string("   (stalled: no answer, ever)")
+                   : "   (stalled: answered after " + std::to_string(ms) + " ms)");
+    }
+    answer(client, data, result, err, stalled);
     return TRUE;
 }
 
@@ -239,6 +344,11 @@ void usage(FILE *to)
         "  --refuse-record K      refuse the K-th record of every list (1-based)\n"
         "  --refuse-times N       refuse it N times, then accept it (default: always)\n"
         "  --unplug-after N       fail every feature transfer after the N-th\n"
+        "  --stall-after N        answer every feature transfer after the N-th late:\n"
+        "                         the command's ioctl blocks meanwhile\n"
+        "  --stall-ms M           how late, in milliseconds, or \"forever\" (default 3000)\n"
+        "  --other-device NAME    add a second device with the same USB IDs and the\n"
+        "                         product string NAME (/dev/hidraw1, listed first)\n"
         "  --hex                  print every report received and every reply as hex\n"
         "  --json FILE            keep the received arrangement as JSON in FILE\n"
         "                         (also exported to COMMAND as VIRTUAL_SWITCH_JSON)\n"
@@ -264,40 +374,75 @@ bool parseInt(const char *text, int low, int high, int *out)
     return true;
 }
 
-std::string sysDevicePath()
+// One emulated USB device with a single HID interface and its hidraw node.
+struct Node
 {
-    return "/devices/pci0000:00/0000:00:14.0/usb1/1-9";
+    std::string usbName;      // "1-9"
+    std::string hidraw;       // "hidraw0"
+    std::string hidIndex;     // "0001"
+    std::string product;
+    std::string serial;
+};
+
+std::string usbPath(const Node &node)
+{
+    return "/devices/pci0000:00/0000:00:14.0/usb1/" + node.usbName;
 }
 
-std::string deviceTree(unsigned int major, unsigned int minor)
+std::string upperHex(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string hidDevicePath(const Node &node)
+{
+    return usbPath(node) + "/" + node.usbName + ":1.0/0003:" + upperHex(orva::SwitchVendorIdHex4) + ":"
+        + upperHex(orva::SwitchProductIdHex4) + "." + node.hidIndex;
+}
+
+std::string hidrawSysPath(const Node &node)
+{
+    return hidDevicePath(node) + "/hidraw/" + node.hidraw;
+}
+
+std::string deviceTree(const Node &node, unsigned int major, unsigned int minor)
 {
     const std::string vid = orva::SwitchVendorIdHex4;
     const std::string pid = orva::SwitchProductIdHex4;
-    std::string vidUpper = vid, pidUpper = pid;
-    for (char &c : vidUpper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (char &c : pidUpper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const std::string usb = sysDevicePath();
-    const std::string intf = usb + "/1-9:1.0";
-    const std::string hid = intf + "/0003:" + vidUpper + ":" + pidUpper + ".0001";
-    const std::string raw = hid + "/hidraw/hidraw0";
+    const std::string vidUpper = upperHex(vid), pidUpper = upperHex(pid);
+    const std::string usb = usbPath(node);
+    const std::string intf = usb + "/" + node.usbName + ":1.0";
+    const std::string hid = hidDevicePath(node);
+    const std::string raw = hidrawSysPath(node);
     const std::string mm = std::to_string(major) + ":" + std::to_string(minor);
+    const std::string devnum = node.usbName.substr(node.usbName.find('-') + 1);
+    char devnum3[8];
+    std::snprintf(devnum3, sizeof devnum3, "%03d", std::atoi(devnum.c_str()));
+    std::string descriptor;
+    for (unsigned char b : ReportDescriptor) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", b);
+        descriptor += hex;
+    }
     return
         "P: " + usb + "\n"
-        "N: bus/usb/001/009\n"
-        "E: DEVNAME=/dev/bus/usb/001/009\n"
+        "N: bus/usb/001/" + devnum3 + "\n"
+        "E: DEVNAME=/dev/bus/usb/001/" + devnum3 + "\n"
         "E: DEVTYPE=usb_device\n"
         "E: SUBSYSTEM=usb\n"
         "E: PRODUCT=" + vid + "/" + pid + "/100\n"
         "E: BUSNUM=001\n"
-        "E: DEVNUM=009\n"
+        "E: DEVNUM=" + devnum3 + "\n"
         "A: idVendor=" + vid + "\n"
         "A: idProduct=" + pid + "\n"
         "A: bcdDevice=0100\n"
         "A: manufacturer=ORVA\n"
-        "A: product=RV480DL\n"
-        "A: serial=VS0001\n"
+        "A: product=" + node.product + "\n"
+        "A: serial=" + node.serial + "\n"
         "A: busnum=1\n"
-        "A: devnum=9\n"
+        "A: devnum=" + devnum + "\n"
         "A: speed=12\n"
         "A: virtual_switch=1\n"
         "\n"
@@ -314,26 +459,72 @@ std::string deviceTree(unsigned int major, unsigned int minor)
         "E: SUBSYSTEM=hid\n"
         "E: DRIVER=hid-generic\n"
         "E: HID_ID=0003:0000" + vidUpper + ":0000" + pidUpper + "\n"
-        "E: HID_NAME=ORVA RV480DL\n"
-        "E: HID_PHYS=usb-0000:00:14.0-9/input0\n"
-        "E: HID_UNIQ=VS0001\n"
+        "E: HID_NAME=ORVA " + node.product + "\n"
+        "E: HID_PHYS=usb-0000:00:14.0-" + devnum + "/input0\n"
+        "E: HID_UNIQ=" + node.serial + "\n"
         "E: MODALIAS=hid:b0003g0001v0000" + vidUpper + "p0000" + pidUpper + "\n"
+        "H: report_descriptor=" + descriptor + "\n"
         "\n"
         "P: " + raw + "\n"
-        "N: hidraw0\n"
-        "E: DEVNAME=/dev/hidraw0\n"
+        "N: " + node.hidraw + "\n"
+        "E: DEVNAME=/dev/" + node.hidraw + "\n"
         "E: SUBSYSTEM=hidraw\n"
         "E: MAJOR=" + std::to_string(major) + "\n"
         "E: MINOR=" + std::to_string(minor) + "\n"
         "A: dev=" + mm + "\n";
 }
 
-std::string hidrawSysPath()
+// The node a command opens is a pty of our own: a real character device,
+// so fstat() in the command (which the preload does not intercept) works.
+struct Pty
 {
-    std::string vidUpper = orva::SwitchVendorIdHex4, pidUpper = orva::SwitchProductIdHex4;
-    for (char &c : vidUpper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (char &c : pidUpper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return sysDevicePath() + "/1-9:1.0/0003:" + vidUpper + ":" + pidUpper + ".0001/hidraw/hidraw0";
+    int master = -1;
+    std::string slavePath;
+    unsigned int major = 0, minor = 0;
+};
+
+bool openPty(Pty *pty)
+{
+    pty->master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (pty->master < 0 || grantpt(pty->master) != 0 || unlockpt(pty->master) != 0) {
+        say(std::string("cannot create a pty: ") + std::strerror(errno));
+        return false;
+    }
+    const char *slaveName = ptsname(pty->master);
+    struct stat slaveStat;
+    if (!slaveName || stat(slaveName, &slaveStat) != 0) {
+        say(std::string("cannot find the pty: ") + std::strerror(errno));
+        return false;
+    }
+    pty->slavePath = slaveName;
+    pty->major = major(slaveStat.st_rdev);
+    pty->minor = minor(slaveStat.st_rdev);
+    return true;
+}
+
+// Adds a device to the testbed and puts the pty behind its node.
+bool addNode(UMockdevTestbed *testbed, const std::string &root, const Node &node, const Pty &pty)
+{
+    GError *error = nullptr;
+    const std::string tree = deviceTree(node, pty.major, pty.minor);
+    if (!umockdev_testbed_add_from_string(testbed, tree.c_str(), &error)) {
+        say(std::string("cannot build the device tree: ") + (error ? error->message : "?"));
+        if (error)
+            g_error_free(error);
+        return false;
+    }
+    // hidapi reads <hidraw>/device/uevent; umockdev does not create the link.
+    const std::string rawDir = root + "/sys" + hidrawSysPath(node);
+    const std::string nodePath = root + "/dev/" + node.hidraw;
+    if (symlink("../..", (rawDir + "/device").c_str()) != 0 && errno != EEXIST) {
+        say("cannot link " + rawDir + "/device: " + std::strerror(errno));
+        return false;
+    }
+    if ((unlink(nodePath.c_str()) != 0 && errno != ENOENT) || symlink(pty.slavePath.c_str(), nodePath.c_str()) != 0) {
+        say("cannot place " + nodePath + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 std::string appendVar(const char *name, const std::string &value, const char *separator)
@@ -353,9 +544,12 @@ int main(int argc, char **argv)
     int units = 1;
     bool rawVersion = false;
     int nodeMode = -1;
+    std::string otherProduct;
+    options.stallMs = 3000;
 
     enum { OptFirmware = 1000, OptUnits, OptVersionBytes, OptRefuseRecord, OptRefuseTimes,
-           OptUnplugAfter, OptHex, OptJson, OptQuiet, OptNodeMode, OptHelp };
+           OptUnplugAfter, OptHex, OptJson, OptQuiet, OptNodeMode, OptHelp, OptStallAfter, OptStallMs,
+           OptOtherDevice };
     static const struct option longOptions[] = {
         {"firmware", required_argument, nullptr, OptFirmware},
         {"units", required_argument, nullptr, OptUnits},
@@ -367,6 +561,9 @@ int main(int argc, char **argv)
         {"json", required_argument, nullptr, OptJson},
         {"quiet", no_argument, nullptr, OptQuiet},
         {"node-mode", required_argument, nullptr, OptNodeMode},
+        {"stall-after", required_argument, nullptr, OptStallAfter},
+        {"stall-ms", required_argument, nullptr, OptStallMs},
+        {"other-device", required_argument, nullptr, OptOtherDevice},
         {"help", no_argument, nullptr, OptHelp},
         {nullptr, 0, nullptr, 0},
     };
@@ -431,6 +628,28 @@ int main(int argc, char **argv)
                 return ExitUsage;
             }
             break;
+        case OptStallAfter:
+            if (!parseInt(optarg, 0, 1000000000, &options.stallAfter)) {
+                say("--stall-after wants a count");
+                return ExitUsage;
+            }
+            break;
+        case OptStallMs:
+            if (std::string(optarg) == "forever") {
+                options.stallMs = -1;
+            } else if (!parseInt(optarg, 0, 3600000, &options.stallMs)) {
+                say("--stall-ms wants milliseconds (up to an hour) or \"forever\"");
+                return ExitUsage;
+            }
+            break;
+        case OptOtherDevice:
+            otherProduct = optarg;
+            if (otherProduct.empty() || otherProduct == SwitchProduct
+                    || otherProduct.find_first_of("\n\"\\") != std::string::npos) {
+                say(std::string("--other-device wants a product string other than ") + SwitchProduct);
+                return ExitUsage;
+            }
+            break;
         case OptHex:
             g_launcher.printHex = true;
             break;
@@ -485,20 +704,10 @@ int main(int argc, char **argv)
         return ExitSkip;
     }
 
-    // The node hidapi opens is a pty of our own: a real character device, so
-    // fstat() in the command (which the preload does not intercept) works.
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
-        say(std::string("cannot create a pty: ") + std::strerror(errno));
+    Pty switchPty, otherPty;
+    if (!openPty(&switchPty) || (!otherProduct.empty() && !openPty(&otherPty)))
         return ExitSkip;
-    }
-    const char *slaveName = ptsname(master);
-    struct stat slaveStat;
-    if (!slaveName || stat(slaveName, &slaveStat) != 0) {
-        say(std::string("cannot find the pty: ") + std::strerror(errno));
-        return ExitSkip;
-    }
-    const std::string slavePath = slaveName;
+    const std::string slavePath = switchPty.slavePath;
 
     UMockdevTestbed *testbed = umockdev_testbed_new();
     if (!testbed) {
@@ -510,24 +719,11 @@ int main(int argc, char **argv)
     g_free(rootDir);
 
     GError *error = nullptr;
-    const std::string tree = deviceTree(major(slaveStat.st_rdev), minor(slaveStat.st_rdev));
-    if (!umockdev_testbed_add_from_string(testbed, tree.c_str(), &error)) {
-        say(std::string("cannot build the device tree: ") + (error ? error->message : "?"));
-        if (error)
-            g_error_free(error);
-        g_object_unref(testbed);
-        return ExitSkip;
-    }
-    // hidapi reads <hidraw>/device/uevent; umockdev does not create the link.
-    const std::string rawDir = root + "/sys" + hidrawSysPath();
-    const std::string nodePath = root + "/dev/hidraw0";
-    if (symlink("../..", (rawDir + "/device").c_str()) != 0 && errno != EEXIST) {
-        say("cannot link " + rawDir + "/device: " + std::strerror(errno));
-        g_object_unref(testbed);
-        return ExitSkip;
-    }
-    if ((unlink(nodePath.c_str()) != 0 && errno != ENOENT) || symlink(slavePath.c_str(), nodePath.c_str()) != 0) {
-        say("cannot place " + nodePath + ": " + std::strerror(errno));
+    // The other device sits on an earlier USB port, so hidapi lists it first.
+    const Node switchNode{"1-9", "hidraw0", "0001", SwitchProduct, "VS0001"};
+    const Node otherNode{"1-2", "hidraw1", "0002", otherProduct, "VS0002"};
+    if (!addNode(testbed, root, switchNode, switchPty)
+            || (!otherProduct.empty() && !addNode(testbed, root, otherNode, otherPty))) {
         g_object_unref(testbed);
         return ExitSkip;
     }
@@ -544,6 +740,22 @@ int main(int argc, char **argv)
 
     vswitch::SwitchModel model(options);
     g_launcher.model = &model;
+    vswitch::SwitchModel otherModel{vswitch::Options()};
+    UMockdevIoctlBase *otherHandler = nullptr;
+    if (!otherProduct.empty()) {
+        g_launcher.other = &otherModel;
+        g_launcher.otherProduct = otherProduct;
+        otherHandler = umockdev_ioctl_base_new();
+        g_signal_connect(otherHandler, "handle-ioctl", G_CALLBACK(onOtherIoctl), nullptr);
+        if (!umockdev_testbed_attach_ioctl(testbed, "/dev/hidraw1", otherHandler, &error)) {
+            say(std::string("cannot attach the ioctl handler: ") + (error ? error->message : "?"));
+            if (error)
+                g_error_free(error);
+            g_object_unref(otherHandler);
+            g_object_unref(testbed);
+            return ExitSkip;
+        }
+    }
 
     UMockdevIoctlBase *handler = umockdev_ioctl_base_new();
     g_signal_connect(handler, "handle-ioctl", G_CALLBACK(onIoctl), nullptr);
@@ -566,6 +778,12 @@ int main(int argc, char **argv)
             version += std::to_string(b);
         say(std::string("emulating RV480DL ") + orva::SwitchVendorIdHex4 + ":" + orva::SwitchProductIdHex4
             + " as /dev/hidraw0, version reply " + version);
+        if (options.stallAfter >= 0) {
+            say("every feature transfer after the " + std::to_string(options.stallAfter) + ". is answered "
+                + (options.stallMs < 0 ? std::string("never") : "after " + std::to_string(options.stallMs) + " ms"));
+        }
+        if (!otherProduct.empty())
+            say("and another device with the same IDs, product \"" + otherProduct + "\", as /dev/hidraw1");
     }
 
     // The command's environment: the preload, the testbed (UMOCKDEV_DIR is
@@ -625,15 +843,32 @@ int main(int argc, char **argv)
     }
     g_child = 0;
 
+    std::vector<std::thread> late;
     {
         std::lock_guard<std::mutex> guard(g_launcher.lock);
         writeJson();
+        late.swap(g_launcher.lateAnswers);
+    }
+    // Answers still on their way go to a command that has gone.
+    for (std::thread &t : late)
+        t.join();
+    {
+        std::lock_guard<std::mutex> guard(g_launcher.lock);
         g_launcher.model = nullptr;
+        g_launcher.other = nullptr;
+        // Answers held for ever stay held: the launcher ends with them
+        // (umockdev complains about a client dropped with its stream open).
     }
     umockdev_testbed_detach_ioctl(testbed, "/dev/hidraw0", nullptr);
     g_object_unref(handler);
+    if (otherHandler) {
+        umockdev_testbed_detach_ioctl(testbed, "/dev/hidraw1", nullptr);
+        g_object_unref(otherHandler);
+    }
     g_object_unref(testbed);
-    close(master);
+    close(switchPty.master);
+    if (otherPty.master >= 0)
+        close(otherPty.master);
 
     if (WIFEXITED(status))
         return WEXITSTATUS(status);

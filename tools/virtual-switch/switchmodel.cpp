@@ -80,9 +80,14 @@ int SwitchModel::acceptedLists() const
 
 bool SwitchModel::countTransfer()
 {
+    m_lastStalled = false;
     if (m_unplugged)
         return false;
     ++m_transfers;
+    if (m_options.stallAfter >= 0 && m_transfers > m_options.stallAfter) {
+        m_lastStalled = true;
+        ++m_stalledTransfers;
+    }
     if (m_options.unplugAfter >= 0 && m_transfers > m_options.unplugAfter) {
         m_unplugged = true;
         return false;
@@ -96,7 +101,7 @@ bool SwitchModel::setFeature(const Bytes &request)
     if (!countTransfer())
         return false;
     const int status = handle(request);
-    m_received.push_back({request, status});
+    m_received.push_back({request, status, m_lastStalled});
 
     const unsigned char id = request.empty() ? 0 : request[0];
     m_reply.assign(8, 0);
@@ -220,7 +225,27 @@ std::string quoted(const std::string &s)
 
 } // namespace
 
-std::string toJson(const SwitchModel &model, const std::string &vendorHex4, const std::string &productHex4)
+namespace {
+
+void receivedJson(std::ostringstream &out, const SwitchModel &model, const char *indent)
+{
+    out << "[";
+    bool first = true;
+    for (const Received &r : model.received()) {
+        out << (first ? "\n" : ",\n");
+        first = false;
+        out << indent << "  {\"report\": " << quoted(SwitchModel::hex(r.request)) << ", \"status\": " << r.status
+            << ", \"stalled\": " << (r.stalled ? "true" : "false") << "}";
+    }
+    if (!first)
+        out << "\n" << indent;
+    out << "]";
+}
+
+} // namespace
+
+std::string toJson(const SwitchModel &model, const std::string &vendorHex4, const std::string &productHex4,
+                   const OtherDevice *other)
 {
     std::ostringstream out;
     const Bytes &v = model.options().versionBytes;
@@ -234,6 +259,7 @@ std::string toJson(const SwitchModel &model, const std::string &vendorHex4, cons
     out << "  \"attached\": " << (model.attached() ? "true" : "false") << ",\n";
     out << "  \"listOpen\": " << (model.listOpen() ? "true" : "false") << ",\n";
     out << "  \"listCount\": " << model.acceptedLists() << ",\n";
+    out << "  \"stalledTransfers\": " << model.stalledTransfers() << ",\n";
     out << "  \"lists\": [";
     bool firstList = true;
     for (const Arrangement &a : model.lists()) {
@@ -258,14 +284,15 @@ std::string toJson(const SwitchModel &model, const std::string &vendorHex4, cons
         out << "}";
     }
     out << (firstList ? "],\n" : "\n  ],\n");
-    out << "  \"received\": [";
-    bool firstReport = true;
-    for (const Received &r : model.received()) {
-        out << (firstReport ? "\n" : ",\n");
-        firstReport = false;
-        out << "    {\"report\": " << quoted(SwitchModel::hex(r.request)) << ", \"status\": " << r.status << "}";
+    out << "  \"received\": ";
+    receivedJson(out, model, "  ");
+    if (other && other->model) {
+        out << ",\n  \"otherDevice\": {\"product\": " << quoted(other->product)
+            << ", \"transfers\": " << other->featureTransfers << ", \"received\": ";
+        receivedJson(out, *other->model, "  ");
+        out << "}";
     }
-    out << (firstReport ? "]\n" : "\n  ]\n");
+    out << "\n";
     out << "}\n";
     return out.str();
 }

@@ -28,6 +28,11 @@ struct Options
     // Every feature transfer after this many fails as on an unplugged
     // device; < 0 = never.
     int unplugAfter = -1;
+    // Every feature transfer after this many is answered only after
+    // stallMs milliseconds; < 0 = never.
+    int stallAfter = -1;
+    // How long a stalled transfer waits for its answer; < 0 = for ever.
+    int stallMs = 0;
 };
 
 struct PortRecord
@@ -55,6 +60,7 @@ struct Received
 {
     Bytes request;
     int status;                      // 0 accepted, 1 refused
+    bool stalled = false;            // its write was answered late (or never)
 };
 
 class SwitchModel
@@ -68,6 +74,10 @@ public:
     std::optional<Bytes> getFeature(unsigned char reportId);
     // Whether an open of the device should succeed.
     bool attached() const { return !m_unplugged; }
+    // Whether the last transfer (setFeature or getFeature) is one the
+    // launcher answers late: it has been handled, only its answer waits.
+    bool lastStalled() const { return m_lastStalled; }
+    int stalledTransfers() const { return m_stalledTransfers; }
 
     const std::vector<Arrangement> &lists() const { return m_lists; }
     const std::vector<Received> &received() const { return m_received; }
@@ -94,13 +104,25 @@ private:
     int m_refusedCurrent = 0;        // refusals of the record that is due
     long m_transfers = 0;
     bool m_unplugged = false;
+    bool m_lastStalled = false;
+    int m_stalledTransfers = 0;
     Bytes m_reply;
 };
 
 // The readable form of an arrangement, several lines.
 std::string describe(const Arrangement &list);
-// The whole state as JSON for tests.
-std::string toJson(const SwitchModel &model, const std::string &vendorHex4, const std::string &productHex4);
+// A second device with the switch's USB IDs but another product string,
+// which a program must leave alone.
+struct OtherDevice
+{
+    std::string product;
+    const SwitchModel *model = nullptr;
+    int featureTransfers = 0;        // feature ioctls of any kind it was sent
+};
+
+// The whole state as JSON for tests; with other, what that device received.
+std::string toJson(const SwitchModel &model, const std::string &vendorHex4, const std::string &productHex4,
+                   const OtherDevice *other = nullptr);
 
 } // namespace vswitch
 
