@@ -205,7 +205,8 @@ void TestContainer::tamperedHeader()
         QVERIFY(writeFile(tampered, bytes));
         writeFile(out, "stale");
         QCOMPARE(decrypt(tampered, out), 2);
-        QVERIFY2(readFile(out).isEmpty(), qPrintable(QStringLiteral("offset %1").arg(offset)));
+        // A refused file leaves the destination as it was.
+        QVERIFY2(readFile(out) == "stale", qPrintable(QStringLiteral("offset %1").arg(offset)));
     }
     // A wrong CRC field itself.
     QByteArray bytes = original;
@@ -307,7 +308,7 @@ void TestContainer::keyedWrappers()
     QVERIFY(writeFile(source, plain));
     const std::u16string s = u16(source), c = u16(path(QStringLiteral("c.dl"))), b = u16(path(QStringLiteral("b.bin")));
     static const unsigned char key[16] = {1, 2, 3};
-    QCOMPARE(CSEncryptByFile(s.c_str(), c.c_str(), key, keySize, algorithm), 1);
+    QCOMPARE(CSEncryptByFile(s.c_str(), c.c_str(), key, keySize, algorithm), supported ? 1 : -1);
     QCOMPARE(QFileInfo::exists(path(QStringLiteral("c.dl"))), supported);
     if (!supported)
         return;
@@ -403,7 +404,9 @@ void TestContainer::corruptInput()
     QVERIFY(writeFile(out, "old content"));
     QCOMPARE(decrypt(source, out), expected);
     QVERIFY(QFileInfo::exists(out));
-    if (emptyOutput)
+    if (expected != 0)
+        QCOMPARE(readFile(out), QByteArray("old content"));   // a failure replaces nothing
+    else if (emptyOutput)
         QCOMPARE(readFile(out), QByteArray());
     else
         QCOMPARE(readFile(out), plain);
@@ -435,7 +438,7 @@ void TestContainer::refusedJobs()
 
     // Missing source: no destination.
     const std::u16string missing = u16(path(QStringLiteral("missing.bin"))), d2 = u16(path(QStringLiteral("d2.dl")));
-    QCOMPARE(EncryptByFilePath(missing.c_str(), d2.c_str()), 1);
+    QCOMPARE(EncryptByFilePath(missing.c_str(), d2.c_str()), -1);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("d2.dl"))));
     QCOMPARE(DecryptByFilePath(missing.c_str(), d2.c_str()), 1);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("d2.dl"))));
@@ -444,7 +447,7 @@ void TestContainer::refusedJobs()
     EncryptByFilePath(folder.c_str(), d2.c_str());
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("d2.dl"))));
     QCOMPARE(DecryptByFilePath(folder.c_str(), d2.c_str()), 1);
-    QCOMPARE(EncryptByFilePath(nullptr, d2.c_str()), 1);
+    QCOMPARE(EncryptByFilePath(nullptr, d2.c_str()), -1);
     QCOMPARE(DecryptByFilePath(s.c_str(), nullptr), 1);
 }
 

@@ -34,6 +34,13 @@
 #include <uchar.h>
 #endif
 
+/* The entry points never throw; C++ callers see them as noexcept. */
+#ifdef __cplusplus
+#define ENCRYPTAPI_NOEXCEPT noexcept
+#else
+#define ENCRYPTAPI_NOEXCEPT
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -59,6 +66,9 @@ extern "C" {
 /* RSA modes. */
 #define ENCRYPTAPI_RSA_MODE_PUBLIC 0  /* key file holds a public key */
 #define ENCRYPTAPI_RSA_MODE_PRIVATE 1 /* key file holds a private key */
+/* Room the RSA buffer functions may use behind a destination: one block of a
+ * key of at most 1024 bits.  Larger keys are refused. */
+#define ENCRYPTAPI_RSA_BLOCK_SIZE 128
 
 /*
  * Block job for EncryptByBuf / DecryptByBuf.
@@ -166,21 +176,21 @@ typedef struct EncryptApiTextBuffer {
 
 /* 0 done; 1 null pointer, unsupported key size or algorithm (nothing written),
  * or a cipher set-up failure.  Algorithm 2 returns 0 and writes nothing. */
-ENCRYPTAPI_EXPORT int32_t EncryptByBuf(const BlockCryptParams *params);
-ENCRYPTAPI_EXPORT int32_t DecryptByBuf(const BlockCryptParams *params);
+ENCRYPTAPI_EXPORT int32_t EncryptByBuf(const BlockCryptParams *params) ENCRYPTAPI_NOEXCEPT;
+ENCRYPTAPI_EXPORT int32_t DecryptByBuf(const BlockCryptParams *params) ENCRYPTAPI_NOEXCEPT;
 
 /* ---- File container ------------------------------------------------------ */
 
 /* 1 unreadable or shorter than 55 bytes; 2 no "ZARO" magic; 3 format 3;
  * 4 format 4.  `path` is read like a FileCryptJob's source path. */
-ENCRYPTAPI_EXPORT int32_t CheckAcpFileVer(const char16_t *path);
+ENCRYPTAPI_EXPORT int32_t CheckAcpFileVer(const char16_t *path) ENCRYPTAPI_NOEXCEPT;
 
 /* Writes `job->destinationPath` as a container of `job->format` (2 writes pad
  * and payload only; any other value the 96-byte header prepared in
  * `job->header`, completed with ranges and CRC).  0 done; 1 null job or key,
  * unsupported cipher, path refused, source not readable, destination not
  * writable, pad generation failure.  On failure no destination is left. */
-ENCRYPTAPI_EXPORT int32_t EncryptByFile(FileCryptJob *job);
+ENCRYPTAPI_EXPORT int32_t EncryptByFile(FileCryptJob *job) ENCRYPTAPI_NOEXCEPT;
 
 /* Reads `job->sourcePath` (format from `job->format`) into
  * `job->destinationPath`, created readable by its owner only.  0 done (an
@@ -190,51 +200,51 @@ ENCRYPTAPI_EXPORT int32_t EncryptByFile(FileCryptJob *job);
  * same file; 2 header short, malformed or with a wrong CRC, or a payload that
  * is not 16k+2 bytes or whose trailer is not "00".."15".  After a failure the
  * destination, if created, is left empty. */
-ENCRYPTAPI_EXPORT int32_t DecryptByFile(FileCryptJob *job);
+ENCRYPTAPI_EXPORT int32_t DecryptByFile(FileCryptJob *job) ENCRYPTAPI_NOEXCEPT;
 
 /* Format-4 container, AES-128, fresh pad.  Always returns 1 (callers judge
  * by the destination; a failed run leaves none). */
-ENCRYPTAPI_EXPORT int32_t EncryptByFilePath(const char16_t *source, const char16_t *destination);
+ENCRYPTAPI_EXPORT int32_t EncryptByFilePath(const char16_t *source, const char16_t *destination) ENCRYPTAPI_NOEXCEPT;
 /* Format from CheckAcpFileVer, AES-128.  Result of DecryptByFile (1 for a
  * path longer than the record field). */
-ENCRYPTAPI_EXPORT int32_t DecryptByFilePath(const char16_t *source, const char16_t *destination);
+ENCRYPTAPI_EXPORT int32_t DecryptByFilePath(const char16_t *source, const char16_t *destination) ENCRYPTAPI_NOEXCEPT;
 
 /* Like EncryptByFilePath with the caller's key pointer (not read), key size
  * and algorithm.  Always returns 1. */
 ENCRYPTAPI_EXPORT int32_t CSEncryptByFile(const char16_t *source, const char16_t *destination,
-                                          const unsigned char *key, int32_t keySize, int32_t algorithm);
+                                          const unsigned char *key, int32_t keySize, int32_t algorithm) ENCRYPTAPI_NOEXCEPT;
 /* 0 on failure; otherwise the last byte of the 0xA3 attribute data
  * (4 for files of this library, 1 for formats 2 and 3). */
 ENCRYPTAPI_EXPORT int32_t CSDecryptByFile(const char16_t *source, const char16_t *destination,
-                                          const unsigned char *key, int32_t keySize, int32_t algorithm);
+                                          const unsigned char *key, int32_t keySize, int32_t algorithm) ENCRYPTAPI_NOEXCEPT;
 
 /* ---- Buffer and string encryption ------------------------------------------ */
 
 /* 0 for 0 (and for lengths whose result would not fit 32 bits);
  * otherwise 16 * ceil(length / 16) + 2. */
-ENCRYPTAPI_EXPORT uint32_t getEncryptAESResultSize(uint32_t plainLength);
+ENCRYPTAPI_EXPORT uint32_t getEncryptAESResultSize(uint32_t plainLength) ENCRYPTAPI_NOEXCEPT;
 /* 0 for a null payload, N = 0, a payload that is not 16k+2 bytes (k >= 1) or
  * a trailer other than "00".."15"; otherwise N - t - 2. */
-ENCRYPTAPI_EXPORT uint32_t getDecryptAESResultSize(const unsigned char *cipher, uint32_t cipherLength);
+ENCRYPTAPI_EXPORT uint32_t getDecryptAESResultSize(const unsigned char *cipher, uint32_t cipherLength) ENCRYPTAPI_NOEXCEPT;
 /* Writes getEncryptAESResultSize(plainLength) bytes: AES-128 units with the
  * key derived from the 271-byte pad, then the two-digit count of zero bytes
  * added.  0 done; 1 null pointer or length 0; 6 out of memory. */
 ENCRYPTAPI_EXPORT int32_t EncryptAESByData(const unsigned char *plain, uint32_t plainLength,
-                                           unsigned char *cipher, const unsigned char *pad);
+                                           unsigned char *cipher, const unsigned char *pad) ENCRYPTAPI_NOEXCEPT;
 /* Writes getDecryptAESResultSize(cipher, cipherLength) bytes.  0 done; 1 null
  * pointer, N <= 17, N mod 16 != 2, a trailer other than "00".."15", or an
  * internal failure (nothing is written then). */
 ENCRYPTAPI_EXPORT int32_t DecryptAESByData(const unsigned char *cipher, uint32_t cipherLength,
-                                           unsigned char *plain, const unsigned char *pad);
+                                           unsigned char *plain, const unsigned char *pad) ENCRYPTAPI_NOEXCEPT;
 
 /* AES-128 with the library's string key over the frame "%04d" (byte length)
  * + text; the result is the cipher bytes read as UTF-16 up to the first zero
  * unit.  0 done; 1 failure (null/undersized buffer, text too long). */
-ENCRYPTAPI_EXPORT int32_t EncryptString(EncryptApiText plain, EncryptApiTextBuffer *cipher);
+ENCRYPTAPI_EXPORT int32_t EncryptString(EncryptApiText plain, EncryptApiTextBuffer *cipher) ENCRYPTAPI_NOEXCEPT;
 /* Inverse of EncryptString for cipher texts without a cut zero unit.
  * 0 done; 1 empty or null input, a frame whose first four units are not
  * digits, undersized buffer. */
-ENCRYPTAPI_EXPORT int32_t DecryptString(EncryptApiText cipher, EncryptApiTextBuffer *plain);
+ENCRYPTAPI_EXPORT int32_t DecryptString(EncryptApiText cipher, EncryptApiTextBuffer *plain) ENCRYPTAPI_NOEXCEPT;
 
 /* ---- RSA ----------------------------------------------------------------- */
 
@@ -243,37 +253,37 @@ ENCRYPTAPI_EXPORT int32_t DecryptString(EncryptApiText cipher, EncryptApiTextBuf
  * directory; job->keySize receives the modulus size in bytes.
  * 0 done; 1 null job or reserved != 0 (no files written); -1 generation,
  * check or key file failure. */
-ENCRYPTAPI_EXPORT int32_t AsymGetKey(AsymBufJob *job);
+ENCRYPTAPI_EXPORT int32_t AsymGetKey(AsymBufJob *job) ENCRYPTAPI_NOEXCEPT;
 /* PKCS#1 v1.5; mode 0 public-key encryption, mode 1 private-key encryption.
  * Bytes written, or -1. */
-ENCRYPTAPI_EXPORT int32_t AsymEncryptByBuf(AsymBufJob *job);
+ENCRYPTAPI_EXPORT int32_t AsymEncryptByBuf(AsymBufJob *job) ENCRYPTAPI_NOEXCEPT;
 /* Mode 0 public-key decryption, mode 1 private-key decryption.
  * Plain bytes obtained, or -1. */
-ENCRYPTAPI_EXPORT int32_t AsymDecryptByBuf(AsymBufJob *job);
+ENCRYPTAPI_EXPORT int32_t AsymDecryptByBuf(AsymBufJob *job) ENCRYPTAPI_NOEXCEPT;
 /* Plain file in 16-byte pieces, one RSA block each.  Bytes of the last block
  * written (0 for an empty plain file), or -1. */
-ENCRYPTAPI_EXPORT int32_t AsymEncryptByFile(AsymFileJob *job);
+ENCRYPTAPI_EXPORT int32_t AsymEncryptByFile(AsymFileJob *job) ENCRYPTAPI_NOEXCEPT;
 /* Cipher file in 128-byte blocks.  0 done; 1 null job, a file not openable,
  * or a block that does not decrypt (what was written before stays). */
-ENCRYPTAPI_EXPORT int32_t AsymDecryptByFile(AsymFileJob *job);
+ENCRYPTAPI_EXPORT int32_t AsymDecryptByFile(AsymFileJob *job) ENCRYPTAPI_NOEXCEPT;
 
 /* ---- Digest codes and key files ------------------------------------------ */
 
 /* SHA-256 of `length` bytes into `code` when codeLength is 32.
  * 0 done; 1 null record, null data, negative length or skip != 0. */
-ENCRYPTAPI_EXPORT int32_t IdentifyCodeByBuf(IdentifyBufJob *job);
+ENCRYPTAPI_EXPORT int32_t IdentifyCodeByBuf(IdentifyBufJob *job) ENCRYPTAPI_NOEXCEPT;
 /* Writes the code as 64 upper-case hex characters (no line end) to the
  * output file; computed from the input file when skip is 0 and codeLength is
  * 32.  0 done; 1 null record, path refused, input file not readable;
  * -1 output file not creatable or not written. */
-ENCRYPTAPI_EXPORT int32_t IdentifyCodeByFile(IdentifyFileJob *job);
+ENCRYPTAPI_EXPORT int32_t IdentifyCodeByFile(IdentifyFileJob *job) ENCRYPTAPI_NOEXCEPT;
 /* Clears `length` bytes of `buffer` and reads up to `length` bytes of the
  * file into it.  0 when exactly `length` bytes were read; 1 otherwise. */
-ENCRYPTAPI_EXPORT int32_t EncryptGetKey(const char16_t *keyFilePath, unsigned char *buffer, int32_t length);
+ENCRYPTAPI_EXPORT int32_t EncryptGetKey(const char16_t *keyFilePath, unsigned char *buffer, int32_t length) ENCRYPTAPI_NOEXCEPT;
 /* Newly allocated buffer with the file's first `length` bytes (release it
  * with free()), or null (null path, length <= 0, file not openable, short
  * file, no memory). */
-ENCRYPTAPI_EXPORT unsigned char *CSEncryptGetKey(const char16_t *keyFilePath, int32_t length);
+ENCRYPTAPI_EXPORT unsigned char *CSEncryptGetKey(const char16_t *keyFilePath, int32_t length) ENCRYPTAPI_NOEXCEPT;
 
 #ifdef __cplusplus
 }
