@@ -64,6 +64,7 @@ private slots:
     void pathLimits();
     void sameFileRefused();
     void nonAsciiPaths();
+    void replacedDestinations();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -510,6 +511,44 @@ void TestContainer::nonAsciiPaths()
     QVERIFY(QFileInfo::exists(sealed));
     QCOMPARE(decrypt(sealed, back), 0);
     QCOMPARE(readFile(back), QByteArray("layout"));
+}
+
+// A destination is replaced as a whole: a container keeps the permissions of
+// the file it replaces, plain text is always its owner's only, and a link at
+// the destination is replaced without its target being written.
+void TestContainer::replacedDestinations()
+{
+    const QByteArray plain = patternBytes(40, 9);
+    const QString source = path(QStringLiteral("plain.bin"));
+    QVERIFY(writeFile(source, plain));
+    const QString sealed = path(QStringLiteral("sealed.dl"));
+    QVERIFY(writeFile(sealed, "old"));
+    QCOMPARE(::chmod(QFile::encodeName(sealed).constData(), 0640), 0);
+    const std::u16string s = u16(source), c = u16(sealed);
+    QCOMPARE(EncryptByFilePath(s.c_str(), c.c_str()), 1);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(sealed).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0640);
+
+    const QString back = path(QStringLiteral("back.txt"));
+    QVERIFY(writeFile(back, "old"));
+    QCOMPARE(::chmod(QFile::encodeName(back).constData(), 0644), 0);
+    const std::u16string b = u16(back);
+    QCOMPARE(DecryptByFilePath(c.c_str(), b.c_str()), 0);
+    QCOMPARE(readFile(back), plain);
+    QCOMPARE(::stat(QFile::encodeName(back).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+
+    const QString target = path(QStringLiteral("target.txt"));
+    QVERIFY(writeFile(target, "shared"));
+    const QString link = path(QStringLiteral("link.txt"));
+    QVERIFY(QFile::link(target, link));
+    const std::u16string l = u16(link);
+    QCOMPARE(DecryptByFilePath(c.c_str(), l.c_str()), 0);
+    QCOMPARE(readFile(target), QByteArray("shared"));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(readFile(link), plain);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestContainer)
