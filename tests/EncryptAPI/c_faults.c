@@ -556,7 +556,8 @@ static int caseErrorQueue(void)
     widen(d, ENCRYPTAPI_PATH_UNITS, "sealed.dl");
     CHECK(EncryptByFilePath(s, d) == -1, "a container without random bytes or cipher was written");
     CHECK(ERR_peek_error() == 0, "a failed container run left errors queued");
-    CHECK(OSSL_PROVIDER_load(NULL, "default") != NULL, "default provider");
+    OSSL_PROVIDER *standard = OSSL_PROVIDER_load(NULL, "default");
+    CHECK(standard != NULL, "default provider");
 
     /* A key file that is no key: the library's errors go, the caller's stay. */
     CHECK(writeBytes("garbage.key", "-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n", 58), "key");
@@ -573,6 +574,10 @@ static int caseErrorQueue(void)
     CHECK(AsymEncryptByBuf(&job) == -1, "garbage key accepted");
     CHECK(ERR_get_error() == mine, "the caller's error is gone");
     CHECK(ERR_get_error() == 0, "the library left errors queued");
+    if (standard)
+        OSSL_PROVIDER_unload(standard);
+    if (none)
+        OSSL_PROVIDER_unload(none);
     return 0;
 }
 

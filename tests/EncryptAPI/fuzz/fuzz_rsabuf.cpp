@@ -44,11 +44,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     const char *base = std::getenv("TMPDIR");
     const std::string folder = std::string(base && *base ? base : "/tmp") + "/fuzz-rsabuf-" + std::to_string(getpid());
     mkdir(folder.c_str(), 0700);
-    if (chdir(folder.c_str()) != 0)
+    // The key pair is written to the current folder; the fuzzer's own paths
+    // may be relative to the one it was started in.
+    char started[4096];
+    if (!getcwd(started, sizeof started) || chdir(folder.c_str()) != 0)
         std::abort();
     AsymBufJob job;
     std::memset(&job, 0, sizeof job);
-    if (AsymGetKey(&job) != 0 || job.keySize != 128)
+    if (AsymGetKey(&job) != 0 || job.keySize != 128 || chdir(started) != 0)
         std::abort();
     const std::string pri = folder + "/RsaPrikey.key", pub = folder + "/RsaPubkey.key";
     g_private.assign(pri.begin(), pri.end());
