@@ -60,7 +60,7 @@ test-asan: deps
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS    ?= 1
 FUZZ_RESULTS ?= $(BUILD)/fuzz-results
-FUZZ_TARGETS ?= container aesdata string rsabuf keyfile profile
+FUZZ_TARGETS ?= container aesdata string rsabuf keyfile pemkey profile
 fuzz: configure
 	tests/EncryptAPI/fuzz/fuzz_all.sh "$$(command -v clang++-14 || command -v clang++)" \
 		src/EncryptAPI $(BUILD)/src/EncryptAPI/include $(BUILD)/fuzz-work \

@@ -24,7 +24,8 @@ one() {
     status=0
     "$here/run_fuzzer.sh" "$cxx" "$target" "$library" "$exports" "$work" "$seconds" >"$log" 2>&1 || status=$?
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-    found=$(find "$work/artifacts_$target" -type f 2>/dev/null | wc -l)
+    found=$(find "$work/artifacts_$target" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
+        -o -name 'oom-*' \) 2>/dev/null | wc -l)
     if [ "$status" -ne 0 ] && [ "$found" -eq 0 ]; then
         found="failed (exit $status)"
     fi

@@ -1,9 +1,7 @@
-// libFuzzer target: the key-file readers over arbitrary file contents.  The
-// first input byte picks the length asked for (EncryptGetKey,
-// CSEncryptGetKey) and the RSA mode; the rest is the file.  The raw readers
-// must return exactly the file's first bytes; the PEM readers behind the RSA
-// buffer functions must refuse what is not a key of the mode's kind without
-// prompting for a pass phrase and write at most one 1024-bit block.
+// libFuzzer target: the raw key-file readers (EncryptGetKey, CSEncryptGetKey)
+// over arbitrary file contents.  The first input byte is the length asked
+// for, the rest the file; both readers must return exactly the file's first
+// bytes, and EncryptGetKey zeros the rest of its buffer and nothing beyond.
 
 #include "EncryptApi.h"
 
@@ -28,12 +26,6 @@ const std::string &workFolder()
         return f;
     }();
     return folder;
-}
-
-void setPath(char16_t (&field)[ENCRYPTAPI_PATH_UNITS], const std::u16string &path)
-{
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, path.c_str(), (path.size() + 1) * sizeof(char16_t));
 }
 
 } // namespace
@@ -76,21 +68,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (copy && std::memcmp(copy, content, size_t(length)) != 0)
         std::abort();
     std::free(copy);
-
-    // PEM readers, both modes: a refusal or one block of at most 128 bytes.
-    static const unsigned char plain[16] = {'k', 'e', 'y', '-', 'f', 'i', 'l', 'e'};
-    for (int32_t mode = 0; mode <= 1; ++mode) {
-        std::vector<unsigned char> block(128);
-        AsymBufJob job;
-        std::memset(&job, 0, sizeof job);
-        job.source = plain;
-        job.destination = block.data();
-        setPath(job.keyFilePath, path);
-        job.length = sizeof plain;
-        job.mode = mode;
-        const int32_t produced = AsymEncryptByBuf(&job);
-        if (produced != -1 && (produced <= 0 || produced > 128))
-            std::abort();
-    }
     return 0;
 }

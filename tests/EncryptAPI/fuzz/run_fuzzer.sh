@@ -23,6 +23,7 @@ if [ -z "$cxx" ] || ! command -v "$cxx" >/dev/null 2>&1; then
     exit 77
 fi
 mkdir -p "$work"
+work=$(cd "$work" && pwd)   # a target may change its folder
 binary="$work/fuzz_$target"
 case $target in
     profile)
