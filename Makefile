@@ -18,7 +18,7 @@ PACKAGES := build-essential cmake pkg-config git \
 	xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri \
 	fonts-liberation fonts-noto-cjk librsvg2-bin desktop-file-utils appstream
 
-.PHONY: all deps configure build run test test-asan lupdate install clean
+.PHONY: all deps configure build run test test-asan fuzz lupdate install clean
 
 all: build
 
@@ -52,6 +52,19 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DORVA_WERROR=ON -DORVA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	ctest --test-dir $(ASAN_BUILD) -L unit --output-on-failure -j$(JOBS)
+
+# Each fuzz target of the encryption library and of the profile document
+# parser for FUZZ_SECONDS (address + undefined-behaviour sanitizers), FUZZ_JOBS
+# at a time; logs and a summary table go to FUZZ_RESULTS.  Not part of `test`,
+# which runs the same targets for 30 s each.
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS    ?= 1
+FUZZ_RESULTS ?= $(BUILD)/fuzz-results
+FUZZ_TARGETS ?= container aesdata string rsabuf keyfile pemkey profile
+fuzz: configure
+	tests/EncryptAPI/fuzz/fuzz_all.sh "$$(command -v clang++-14 || command -v clang++)" \
+		src/EncryptAPI $(BUILD)/src/EncryptAPI/include $(BUILD)/fuzz-work \
+		$(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_RESULTS) $(FUZZ_TARGETS)
 
 # Refreshes lang/*.ts from the sources (on demand only).
 lupdate: configure

@@ -7,6 +7,26 @@
 
 using namespace testsupport;
 
+// C++ callers see every entry point as noexcept: nothing thrown inside may
+// unwind into a C caller's frames.
+static_assert(noexcept(EncryptByBuf(nullptr)) && noexcept(DecryptByBuf(nullptr)), "block layer");
+static_assert(noexcept(EncryptByFile(nullptr)) && noexcept(DecryptByFile(nullptr))
+                  && noexcept(EncryptByFilePath(nullptr, nullptr)) && noexcept(DecryptByFilePath(nullptr, nullptr))
+                  && noexcept(CSEncryptByFile(nullptr, nullptr, nullptr, 0, 0))
+                  && noexcept(CSDecryptByFile(nullptr, nullptr, nullptr, 0, 0)) && noexcept(CheckAcpFileVer(nullptr)),
+              "container");
+static_assert(noexcept(EncryptString(EncryptApiText {}, nullptr)) && noexcept(DecryptString(EncryptApiText {}, nullptr))
+                  && noexcept(EncryptAESByData(nullptr, 0, nullptr, nullptr))
+                  && noexcept(DecryptAESByData(nullptr, 0, nullptr, nullptr))
+                  && noexcept(getEncryptAESResultSize(0)) && noexcept(getDecryptAESResultSize(nullptr, 0)),
+              "buffers and strings");
+static_assert(noexcept(AsymGetKey(nullptr)) && noexcept(AsymEncryptByBuf(nullptr)) && noexcept(AsymDecryptByBuf(nullptr))
+                  && noexcept(AsymEncryptByFile(nullptr)) && noexcept(AsymDecryptByFile(nullptr)),
+              "RSA");
+static_assert(noexcept(IdentifyCodeByBuf(nullptr)) && noexcept(IdentifyCodeByFile(nullptr))
+                  && noexcept(EncryptGetKey(nullptr, nullptr, 0)) && noexcept(CSEncryptGetKey(nullptr, 0)),
+              "digests and key files");
+
 namespace {
 
 BlockCryptParams params(const QByteArray &source, QByteArray &destination, const QByteArray &key, int keySize,

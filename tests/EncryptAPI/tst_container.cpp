@@ -64,6 +64,7 @@ private slots:
     void pathLimits();
     void sameFileRefused();
     void nonAsciiPaths();
+    void replacedDestinations();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -205,7 +206,8 @@ void TestContainer::tamperedHeader()
         QVERIFY(writeFile(tampered, bytes));
         writeFile(out, "stale");
         QCOMPARE(decrypt(tampered, out), 2);
-        QVERIFY2(readFile(out).isEmpty(), qPrintable(QStringLiteral("offset %1").arg(offset)));
+        // A refused file leaves the destination as it was.
+        QVERIFY2(readFile(out) == "stale", qPrintable(QStringLiteral("offset %1").arg(offset)));
     }
     // A wrong CRC field itself.
     QByteArray bytes = original;
@@ -307,7 +309,7 @@ void TestContainer::keyedWrappers()
     QVERIFY(writeFile(source, plain));
     const std::u16string s = u16(source), c = u16(path(QStringLiteral("c.dl"))), b = u16(path(QStringLiteral("b.bin")));
     static const unsigned char key[16] = {1, 2, 3};
-    QCOMPARE(CSEncryptByFile(s.c_str(), c.c_str(), key, keySize, algorithm), 1);
+    QCOMPARE(CSEncryptByFile(s.c_str(), c.c_str(), key, keySize, algorithm), supported ? 1 : -1);
     QCOMPARE(QFileInfo::exists(path(QStringLiteral("c.dl"))), supported);
     if (!supported)
         return;
@@ -403,7 +405,9 @@ void TestContainer::corruptInput()
     QVERIFY(writeFile(out, "old content"));
     QCOMPARE(decrypt(source, out), expected);
     QVERIFY(QFileInfo::exists(out));
-    if (emptyOutput)
+    if (expected != 0)
+        QCOMPARE(readFile(out), QByteArray("old content"));   // a failure replaces nothing
+    else if (emptyOutput)
         QCOMPARE(readFile(out), QByteArray());
     else
         QCOMPARE(readFile(out), plain);
@@ -435,7 +439,7 @@ void TestContainer::refusedJobs()
 
     // Missing source: no destination.
     const std::u16string missing = u16(path(QStringLiteral("missing.bin"))), d2 = u16(path(QStringLiteral("d2.dl")));
-    QCOMPARE(EncryptByFilePath(missing.c_str(), d2.c_str()), 1);
+    QCOMPARE(EncryptByFilePath(missing.c_str(), d2.c_str()), -1);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("d2.dl"))));
     QCOMPARE(DecryptByFilePath(missing.c_str(), d2.c_str()), 1);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("d2.dl"))));
@@ -444,7 +448,7 @@ void TestContainer::refusedJobs()
     EncryptByFilePath(folder.c_str(), d2.c_str());
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("d2.dl"))));
     QCOMPARE(DecryptByFilePath(folder.c_str(), d2.c_str()), 1);
-    QCOMPARE(EncryptByFilePath(nullptr, d2.c_str()), 1);
+    QCOMPARE(EncryptByFilePath(nullptr, d2.c_str()), -1);
     QCOMPARE(DecryptByFilePath(s.c_str(), nullptr), 1);
 }
 
@@ -507,6 +511,44 @@ void TestContainer::nonAsciiPaths()
     QVERIFY(QFileInfo::exists(sealed));
     QCOMPARE(decrypt(sealed, back), 0);
     QCOMPARE(readFile(back), QByteArray("layout"));
+}
+
+// A destination is replaced as a whole: a container keeps the permissions of
+// the file it replaces, plain text is always its owner's only, and a link at
+// the destination is replaced without its target being written.
+void TestContainer::replacedDestinations()
+{
+    const QByteArray plain = patternBytes(40, 9);
+    const QString source = path(QStringLiteral("plain.bin"));
+    QVERIFY(writeFile(source, plain));
+    const QString sealed = path(QStringLiteral("sealed.dl"));
+    QVERIFY(writeFile(sealed, "old"));
+    QCOMPARE(::chmod(QFile::encodeName(sealed).constData(), 0640), 0);
+    const std::u16string s = u16(source), c = u16(sealed);
+    QCOMPARE(EncryptByFilePath(s.c_str(), c.c_str()), 1);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(sealed).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0640);
+
+    const QString back = path(QStringLiteral("back.txt"));
+    QVERIFY(writeFile(back, "old"));
+    QCOMPARE(::chmod(QFile::encodeName(back).constData(), 0644), 0);
+    const std::u16string b = u16(back);
+    QCOMPARE(DecryptByFilePath(c.c_str(), b.c_str()), 0);
+    QCOMPARE(readFile(back), plain);
+    QCOMPARE(::stat(QFile::encodeName(back).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+
+    const QString target = path(QStringLiteral("target.txt"));
+    QVERIFY(writeFile(target, "shared"));
+    const QString link = path(QStringLiteral("link.txt"));
+    QVERIFY(QFile::link(target, link));
+    const std::u16string l = u16(link);
+    QCOMPARE(DecryptByFilePath(c.c_str(), l.c_str()), 0);
+    QCOMPARE(readFile(target), QByteArray("shared"));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(readFile(link), plain);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestContainer)

@@ -5,8 +5,9 @@
  *  - Integer results: 0 success, 1 general failure (null argument, file not
  *    openable or creatable, unsupported parameter), 2 container fault
  *    (DecryptByFile family only), 6 out of memory (EncryptAESByData only),
- *    -1 failure of the RSA functions and of IdentifyCodeByFile's output.
- *    The exceptions are stated at each function.
+ *    -1 failure of the RSA functions, of IdentifyCodeByFile's output and of
+ *    the two path wrappers that return 1 when done (EncryptByFilePath,
+ *    CSEncryptByFile).  Every code is listed beside its function.
  *  - Null pointers are tested first and give the failure code without side
  *    effects.
  *  - Paths (arguments and record fields) are zero-terminated UTF-16 strings of
@@ -14,7 +15,11 @@
  *    converted to UTF-8 for the file system.  A path without a terminator
  *    inside that limit, or holding an unpaired surrogate, is refused with the
  *    failure code; it is never shortened into another name.
- *  - No function keeps state between calls, none throws, none logs.  Every
+ *  - No function keeps state between calls, none throws (C++ sees them as
+ *    noexcept), none logs, none prompts or reads standard input.
+ *  - OpenSSL's per-thread error queue is left as the caller had it: what the
+ *    library queues during a call is removed on every path, entries queued
+ *    before the call stay.  Every
  *    file opened is closed and everything allocated is freed before return,
  *    except the buffer returned by CSEncryptGetKey.
  *  - Key material (derived keys, pads copied internally, key schedules) is
@@ -32,6 +37,13 @@
 
 #ifndef __cplusplus
 #include <uchar.h>
+#endif
+
+/* The entry points never throw; C++ callers see them as noexcept. */
+#ifdef __cplusplus
+#define ENCRYPTAPI_NOEXCEPT noexcept
+#else
+#define ENCRYPTAPI_NOEXCEPT
 #endif
 
 #ifdef __cplusplus
@@ -59,25 +71,35 @@ extern "C" {
 /* RSA modes. */
 #define ENCRYPTAPI_RSA_MODE_PUBLIC 0  /* key file holds a public key */
 #define ENCRYPTAPI_RSA_MODE_PRIVATE 1 /* key file holds a private key */
+/* Room the RSA buffer functions may use behind a destination: one block of a
+ * key of at most 1024 bits.  Larger keys are refused. */
+#define ENCRYPTAPI_RSA_BLOCK_SIZE 128
 
 /*
- * Block job for EncryptByBuf / DecryptByBuf.
+ * Records.  The comment beside each field gives its byte offset on 64-bit
+ * platforms (LP64 and LLP64: 8-byte pointers, natural alignment, no packing),
+ * followed by the size of the whole record; a C test holds the header to
+ * these figures.  char16_t paths are ENCRYPTAPI_PATH_UNITS units, 512 bytes.
+ */
+
+/*
+ * Block job for EncryptByBuf / DecryptByBuf.  40 bytes.
  * AES writes whole 16-byte blocks: the destination must hold
  * ceil(length / 16) * 16 bytes (a final partial block is zero-filled before
  * the cipher).  DES transforms length / 8 whole blocks and leaves a remainder
  * of 1 to 7 bytes unwritten.
  */
 typedef struct BlockCryptParams {
-    const unsigned char *source;
-    unsigned char *destination;
-    uint32_t length;           /* source bytes */
-    const unsigned char *key;
-    int32_t keySize;           /* key length in bits */
-    int32_t algorithm;         /* ENCRYPTAPI_ALG_* */
+    const unsigned char *source;  /*  0 */
+    unsigned char *destination;   /*  8 */
+    uint32_t length;              /* 16: source bytes; 4 padding bytes follow */
+    const unsigned char *key;     /* 24 */
+    int32_t keySize;              /* 32: key length in bits */
+    int32_t algorithm;            /* 36: ENCRYPTAPI_ALG_* */
 } BlockCryptParams;
 
 /*
- * Container job for EncryptByFile / DecryptByFile.
+ * Container job for EncryptByFile / DecryptByFile.  1144 bytes.
  * The container key always comes from the pad stored in the file; `key` must
  * be non-null but is not read.  The file functions accept only AES with key
  * size 128 and DES with key size 56.
@@ -90,190 +112,237 @@ typedef struct BlockCryptParams {
  *   (7 bytes, header CRC at 91..94, flag at 95 = 0).
  */
 typedef struct FileCryptJob {
-    char16_t sourcePath[ENCRYPTAPI_PATH_UNITS];
-    char16_t destinationPath[ENCRYPTAPI_PATH_UNITS];
-    const unsigned char *key;
-    int32_t keySize;
-    int32_t algorithm;
-    int32_t format;            /* 2, 3 or 4; 1 is read like 2 */
-    unsigned char header[ENCRYPTAPI_HEADER_SIZE];
+    char16_t sourcePath[ENCRYPTAPI_PATH_UNITS];      /*    0 */
+    char16_t destinationPath[ENCRYPTAPI_PATH_UNITS]; /*  512 */
+    const unsigned char *key;                        /* 1024 */
+    int32_t keySize;                                 /* 1032 */
+    int32_t algorithm;                               /* 1036 */
+    int32_t format;                                  /* 1040: 2, 3 or 4; 1 is read like 2 */
+    unsigned char header[ENCRYPTAPI_HEADER_SIZE];    /* 1044; 4 padding bytes follow */
 } FileCryptJob;
 
 /*
- * RSA buffer job.  The destination must hold one RSA block (the modulus size,
- * 128 bytes for keys made by AsymGetKey).
+ * RSA buffer job.  720 bytes.  The destination must hold one RSA block:
+ * ENCRYPTAPI_RSA_BLOCK_SIZE (128) bytes, which is all the buffer functions
+ * ever write.
  */
 typedef struct AsymBufJob {
-    const unsigned char *source;
-    unsigned char *destination;
-    char16_t keyFilePath[ENCRYPTAPI_PATH_UNITS];
-    int32_t length;            /* source bytes */
-    int32_t reserved;          /* must be 0 */
-    int32_t mode;              /* ENCRYPTAPI_RSA_MODE_* */
-    unsigned char keyAreas[2][ENCRYPTAPI_KEY_AREA_SIZE]; /* reserved, untouched */
-    int32_t keySize;           /* out of AsymGetKey: modulus bytes */
+    const unsigned char *source;                         /*   0 */
+    unsigned char *destination;                          /*   8 */
+    char16_t keyFilePath[ENCRYPTAPI_PATH_UNITS];         /*  16 */
+    int32_t length;                                      /* 528: source bytes */
+    int32_t reserved;                                    /* 532: must be 0 */
+    int32_t mode;                                        /* 536: ENCRYPTAPI_RSA_MODE_* */
+    unsigned char keyAreas[2][ENCRYPTAPI_KEY_AREA_SIZE]; /* 540: reserved, untouched */
+    int32_t keySize;                                     /* 716: out of AsymGetKey: modulus bytes */
 } AsymBufJob;
 
-/* RSA file job (both file functions use this one layout). */
+/* RSA file job (both file functions use this one layout).  1728 bytes. */
 typedef struct AsymFileJob {
-    char16_t plainFilePath[ENCRYPTAPI_PATH_UNITS];
-    char16_t cipherFilePath[ENCRYPTAPI_PATH_UNITS];
-    char16_t keyFilePath[ENCRYPTAPI_PATH_UNITS];
-    int32_t length;            /* not used */
-    int32_t reserved;          /* must be 0 */
-    int32_t mode;
-    unsigned char keyAreas[2][ENCRYPTAPI_KEY_AREA_SIZE];
-    int32_t keySize;           /* modulus bytes (128 for generated keys) */
+    char16_t plainFilePath[ENCRYPTAPI_PATH_UNITS];       /*    0 */
+    char16_t cipherFilePath[ENCRYPTAPI_PATH_UNITS];      /*  512 */
+    char16_t keyFilePath[ENCRYPTAPI_PATH_UNITS];         /* 1024 */
+    int32_t length;                                      /* 1536: not used */
+    int32_t reserved;                                    /* 1540: must be 0 */
+    int32_t mode;                                        /* 1544 */
+    unsigned char keyAreas[2][ENCRYPTAPI_KEY_AREA_SIZE]; /* 1548 */
+    int32_t keySize;                                     /* 1724: modulus bytes (128 for generated keys) */
 } AsymFileJob;
 
+/* 56 bytes. */
 typedef struct IdentifyBufJob {
-    const unsigned char *data;
-    int32_t length;
-    int32_t codeLength;        /* 32 computes the code; other values leave it */
-    int32_t skip;              /* must be 0 */
-    unsigned char code[ENCRYPTAPI_CODE_SIZE];
+    const unsigned char *data;              /*  0 */
+    int32_t length;                         /*  8 */
+    int32_t codeLength;                     /* 12: 32 computes the code; other values leave it */
+    int32_t skip;                           /* 16: must be 0 */
+    unsigned char code[ENCRYPTAPI_CODE_SIZE]; /* 20; 4 padding bytes follow */
 } IdentifyBufJob;
 
+/* 1064 bytes. */
 typedef struct IdentifyFileJob {
-    char16_t inputPath[ENCRYPTAPI_PATH_UNITS];
-    char16_t outputPath[ENCRYPTAPI_PATH_UNITS];
-    int32_t codeLength;        /* 32 computes the code when skip is 0 */
-    int32_t skip;              /* non-zero: write `code` as the caller set it */
-    unsigned char code[ENCRYPTAPI_CODE_SIZE];
+    char16_t inputPath[ENCRYPTAPI_PATH_UNITS];  /*    0 */
+    char16_t outputPath[ENCRYPTAPI_PATH_UNITS]; /*  512 */
+    int32_t codeLength;                         /* 1024: 32 computes the code when skip is 0 */
+    int32_t skip;                               /* 1028: non-zero: write `code` as the caller set it */
+    unsigned char code[ENCRYPTAPI_CODE_SIZE];   /* 1032 */
 } IdentifyFileJob;
 
-/* Counted UTF-16 text passed by value into the string functions. */
+/* Counted UTF-16 text passed by value into the string functions.  16 bytes. */
 typedef struct EncryptApiText {
-    const char16_t *units;
-    uint32_t length;           /* units, no terminator counted */
+    const char16_t *units;     /* 0 */
+    uint32_t length;           /* 8: units, no terminator counted; 4 padding bytes follow */
 } EncryptApiText;
 
 /*
- * Caller-owned UTF-16 buffer filled by the string functions.  On success
- * `length` units followed by a zero unit are stored, so `capacity` must count
- * the terminator.  When the capacity is too small the result is 1 and
- * `length` holds the number of units needed (terminator not counted).
+ * Caller-owned UTF-16 buffer filled by the string functions.  16 bytes.
+ * On success `length` units followed by a zero unit are stored, so `capacity`
+ * must count the terminator.  When the capacity is too small the result is 1
+ * and `length` holds the number of units needed (terminator not counted).
  * EncryptString never needs more than plain length + 24 units; DecryptString
  * never more than cipher length + 1.
  */
 typedef struct EncryptApiTextBuffer {
-    char16_t *units;
-    uint32_t capacity;
-    uint32_t length;
+    char16_t *units;           /*  0 */
+    uint32_t capacity;         /*  8 */
+    uint32_t length;           /* 12 */
 } EncryptApiTextBuffer;
+
+/*
+ * Files written.  Every function that writes a file (the container writers
+ * and readers, the RSA file functions, AsymGetKey, IdentifyCodeByFile) writes
+ * it under a temporary name in the destination's folder, syncs it, renames it
+ * over the destination and syncs the folder.  On any failure the destination
+ * keeps its old bytes (or stays absent) and no temporary file remains.  Plain
+ * text and private keys are created 0600; other files get 0666 less the umask,
+ * or the permissions of the file they replace.  A symbolic link at the
+ * destination is replaced itself; its target is never written.
+ */
 
 /* ---- Block layer --------------------------------------------------------- */
 
 /* 0 done; 1 null pointer, unsupported key size or algorithm (nothing written),
  * or a cipher set-up failure.  Algorithm 2 returns 0 and writes nothing. */
-ENCRYPTAPI_EXPORT int32_t EncryptByBuf(const BlockCryptParams *params);
-ENCRYPTAPI_EXPORT int32_t DecryptByBuf(const BlockCryptParams *params);
+ENCRYPTAPI_EXPORT int32_t EncryptByBuf(const BlockCryptParams *params) ENCRYPTAPI_NOEXCEPT;
+ENCRYPTAPI_EXPORT int32_t DecryptByBuf(const BlockCryptParams *params) ENCRYPTAPI_NOEXCEPT;
 
 /* ---- File container ------------------------------------------------------ */
 
 /* 1 unreadable or shorter than 55 bytes; 2 no "ZARO" magic; 3 format 3;
  * 4 format 4.  `path` is read like a FileCryptJob's source path. */
-ENCRYPTAPI_EXPORT int32_t CheckAcpFileVer(const char16_t *path);
+ENCRYPTAPI_EXPORT int32_t CheckAcpFileVer(const char16_t *path) ENCRYPTAPI_NOEXCEPT;
 
 /* Writes `job->destinationPath` as a container of `job->format` (2 writes pad
  * and payload only; any other value the 96-byte header prepared in
- * `job->header`, completed with ranges and CRC).  0 done; 1 null job or key,
- * unsupported cipher, path refused, source not readable, destination not
- * writable, pad generation failure.  On failure no destination is left. */
-ENCRYPTAPI_EXPORT int32_t EncryptByFile(FileCryptJob *job);
+ * `job->header`, completed with ranges and CRC).
+ * 0 done.
+ * 1 null job or key, unsupported cipher, path refused, source not readable,
+ *   source and destination the same file, pad generation failure, or the
+ *   destination could not be written in full (disk full, no permission): the
+ *   old destination is left as it was. */
+ENCRYPTAPI_EXPORT int32_t EncryptByFile(FileCryptJob *job) ENCRYPTAPI_NOEXCEPT;
 
 /* Reads `job->sourcePath` (format from `job->format`) into
- * `job->destinationPath`, created readable by its owner only.  0 done (an
- * empty payload, a zero-size range or a short pad give 0 and an empty
- * destination); 1 null job or key, unsupported cipher, path refused, a file
- * not openable or creatable, read or write error, source and destination the
- * same file; 2 header short, malformed or with a wrong CRC, or a payload that
- * is not 16k+2 bytes or whose trailer is not "00".."15".  After a failure the
- * destination, if created, is left empty. */
-ENCRYPTAPI_EXPORT int32_t DecryptByFile(FileCryptJob *job);
+ * `job->destinationPath`, created readable by its owner only.
+ * 0 done; an empty payload, a zero-size range or a short pad also give 0,
+ *   with an empty destination.
+ * 1 null job or key, unsupported cipher, path refused, a file not openable or
+ *   creatable, read or write error (disk full), source and destination the
+ *   same file.
+ * 2 header short, malformed or with a wrong CRC, or a payload that is not
+ *   16k+2 bytes or whose trailer is not "00".."15".
+ * After a failure the destination keeps its old bytes (or stays absent). */
+ENCRYPTAPI_EXPORT int32_t DecryptByFile(FileCryptJob *job) ENCRYPTAPI_NOEXCEPT;
 
-/* Format-4 container, AES-128, fresh pad.  Always returns 1 (callers judge
- * by the destination; a failed run leaves none). */
-ENCRYPTAPI_EXPORT int32_t EncryptByFilePath(const char16_t *source, const char16_t *destination);
-/* Format from CheckAcpFileVer, AES-128.  Result of DecryptByFile (1 for a
- * path longer than the record field). */
-ENCRYPTAPI_EXPORT int32_t DecryptByFilePath(const char16_t *source, const char16_t *destination);
+/* Format-4 container, AES-128, fresh pad.
+ * 1 done (the value this function has always returned).
+ * -1 not written: any failure of EncryptByFile, or a path longer than the
+ *    record field.  The old destination is left as it was. */
+ENCRYPTAPI_EXPORT int32_t EncryptByFilePath(const char16_t *source, const char16_t *destination) ENCRYPTAPI_NOEXCEPT;
+/* Format from CheckAcpFileVer, AES-128.  The result of DecryptByFile
+ * (0 done, 1, 2); 1 also for a path longer than the record field. */
+ENCRYPTAPI_EXPORT int32_t DecryptByFilePath(const char16_t *source, const char16_t *destination) ENCRYPTAPI_NOEXCEPT;
 
 /* Like EncryptByFilePath with the caller's key pointer (not read), key size
- * and algorithm.  Always returns 1. */
+ * and algorithm.
+ * 1 done.
+ * -1 not written (also for a cipher the container cannot use); the old
+ *    destination is left as it was. */
 ENCRYPTAPI_EXPORT int32_t CSEncryptByFile(const char16_t *source, const char16_t *destination,
-                                          const unsigned char *key, int32_t keySize, int32_t algorithm);
-/* 0 on failure; otherwise the last byte of the 0xA3 attribute data
- * (4 for files of this library, 1 for formats 2 and 3). */
+                                          const unsigned char *key, int32_t keySize,
+                                          int32_t algorithm) ENCRYPTAPI_NOEXCEPT;
+/* 0 on failure (any non-zero result of DecryptByFile; the destination keeps
+ * its old bytes); otherwise the last byte of the 0xA3 attribute data (4 for
+ * files of this library, 1 for formats 2 and 3). */
 ENCRYPTAPI_EXPORT int32_t CSDecryptByFile(const char16_t *source, const char16_t *destination,
-                                          const unsigned char *key, int32_t keySize, int32_t algorithm);
+                                          const unsigned char *key, int32_t keySize,
+                                          int32_t algorithm) ENCRYPTAPI_NOEXCEPT;
 
 /* ---- Buffer and string encryption ------------------------------------------ */
 
 /* 0 for 0 (and for lengths whose result would not fit 32 bits);
  * otherwise 16 * ceil(length / 16) + 2. */
-ENCRYPTAPI_EXPORT uint32_t getEncryptAESResultSize(uint32_t plainLength);
+ENCRYPTAPI_EXPORT uint32_t getEncryptAESResultSize(uint32_t plainLength) ENCRYPTAPI_NOEXCEPT;
 /* 0 for a null payload, N = 0, a payload that is not 16k+2 bytes (k >= 1) or
  * a trailer other than "00".."15"; otherwise N - t - 2. */
-ENCRYPTAPI_EXPORT uint32_t getDecryptAESResultSize(const unsigned char *cipher, uint32_t cipherLength);
+ENCRYPTAPI_EXPORT uint32_t getDecryptAESResultSize(const unsigned char *cipher,
+                                                   uint32_t cipherLength) ENCRYPTAPI_NOEXCEPT;
 /* Writes getEncryptAESResultSize(plainLength) bytes: AES-128 units with the
  * key derived from the 271-byte pad, then the two-digit count of zero bytes
- * added.  0 done; 1 null pointer or length 0; 6 out of memory. */
+ * added.  0 done; 1 null pointer, length 0 or a cipher set-up failure;
+ * 6 out of memory. */
 ENCRYPTAPI_EXPORT int32_t EncryptAESByData(const unsigned char *plain, uint32_t plainLength,
-                                           unsigned char *cipher, const unsigned char *pad);
+                                           unsigned char *cipher, const unsigned char *pad) ENCRYPTAPI_NOEXCEPT;
 /* Writes getDecryptAESResultSize(cipher, cipherLength) bytes.  0 done; 1 null
  * pointer, N <= 17, N mod 16 != 2, a trailer other than "00".."15", or an
  * internal failure (nothing is written then). */
 ENCRYPTAPI_EXPORT int32_t DecryptAESByData(const unsigned char *cipher, uint32_t cipherLength,
-                                           unsigned char *plain, const unsigned char *pad);
+                                           unsigned char *plain, const unsigned char *pad) ENCRYPTAPI_NOEXCEPT;
 
 /* AES-128 with the library's string key over the frame "%04d" (byte length)
  * + text; the result is the cipher bytes read as UTF-16 up to the first zero
  * unit.  0 done; 1 failure (null/undersized buffer, text too long). */
-ENCRYPTAPI_EXPORT int32_t EncryptString(EncryptApiText plain, EncryptApiTextBuffer *cipher);
+ENCRYPTAPI_EXPORT int32_t EncryptString(EncryptApiText plain, EncryptApiTextBuffer *cipher) ENCRYPTAPI_NOEXCEPT;
 /* Inverse of EncryptString for cipher texts without a cut zero unit.
  * 0 done; 1 empty or null input, a frame whose first four units are not
  * digits, undersized buffer. */
-ENCRYPTAPI_EXPORT int32_t DecryptString(EncryptApiText cipher, EncryptApiTextBuffer *plain);
+ENCRYPTAPI_EXPORT int32_t DecryptString(EncryptApiText cipher, EncryptApiTextBuffer *plain) ENCRYPTAPI_NOEXCEPT;
 
 /* ---- RSA ----------------------------------------------------------------- */
+/* Key files are read with a pass phrase callback that refuses: a key file
+ * protected by a pass phrase fails at once with the function's failure code
+ * (-1, or 1 for AsymDecryptByFile); the library never prompts on a terminal
+ * and never reads standard input. */
 
 /* 1024-bit key pair, exponent 65537, written to "./RsaPrikey.key" (PKCS#1
  * PEM, mode 0600) and "./RsaPubkey.key" ("PUBLIC KEY" PEM) in the current
- * directory; job->keySize receives the modulus size in bytes.
- * 0 done; 1 null job or reserved != 0 (no files written); -1 generation,
- * check or key file failure. */
-ENCRYPTAPI_EXPORT int32_t AsymGetKey(AsymBufJob *job);
+ * directory; job->keySize receives the modulus size in bytes.  Both keys are
+ * written in full before either replaces an old key file.
+ * 0 done.
+ * 1 null job or reserved != 0 (no files written).
+ * -1 generation or check failure; a symbolic link (or anything but a plain
+ *    file) at either key file name, which is left as it is; a key file not
+ *    written in full.  The old pair, if any, stays in place and matching. */
+ENCRYPTAPI_EXPORT int32_t AsymGetKey(AsymBufJob *job) ENCRYPTAPI_NOEXCEPT;
 /* PKCS#1 v1.5; mode 0 public-key encryption, mode 1 private-key encryption.
- * Bytes written, or -1. */
-ENCRYPTAPI_EXPORT int32_t AsymEncryptByBuf(AsymBufJob *job);
+ * Bytes written (the modulus size, at most 128), or -1: null job, source or
+ * destination, reserved != 0, bad mode, key file unreadable, not a key of the
+ * mode's kind or protected by a pass phrase, a modulus above 1024 bits
+ * (refused before anything is written), data too long for one block. */
+ENCRYPTAPI_EXPORT int32_t AsymEncryptByBuf(AsymBufJob *job) ENCRYPTAPI_NOEXCEPT;
 /* Mode 0 public-key decryption, mode 1 private-key decryption.
- * Plain bytes obtained, or -1. */
-ENCRYPTAPI_EXPORT int32_t AsymDecryptByBuf(AsymBufJob *job);
+ * Plain bytes obtained (at most 117), or -1 for the failures listed at
+ * AsymEncryptByBuf and for a block that does not decrypt. */
+ENCRYPTAPI_EXPORT int32_t AsymDecryptByBuf(AsymBufJob *job) ENCRYPTAPI_NOEXCEPT;
 /* Plain file in 16-byte pieces, one RSA block each.  Bytes of the last block
- * written (0 for an empty plain file), or -1. */
-ENCRYPTAPI_EXPORT int32_t AsymEncryptByFile(AsymFileJob *job);
-/* Cipher file in 128-byte blocks.  0 done; 1 null job, a file not openable,
- * or a block that does not decrypt (what was written before stays). */
-ENCRYPTAPI_EXPORT int32_t AsymDecryptByFile(AsymFileJob *job);
+ * written (0 for an empty plain file), or -1: null job, a file not openable,
+ * a piece that does not encrypt, the cipher file not written in full (the
+ * old cipher file is left as it was). */
+ENCRYPTAPI_EXPORT int32_t AsymEncryptByFile(AsymFileJob *job) ENCRYPTAPI_NOEXCEPT;
+/* Cipher file in 128-byte blocks.  0 done; 1 null job, a file not openable, a
+ * block that does not decrypt, the plain file not written in full (the old
+ * plain file is left as it was). */
+ENCRYPTAPI_EXPORT int32_t AsymDecryptByFile(AsymFileJob *job) ENCRYPTAPI_NOEXCEPT;
 
 /* ---- Digest codes and key files ------------------------------------------ */
 
 /* SHA-256 of `length` bytes into `code` when codeLength is 32.
  * 0 done; 1 null record, null data, negative length or skip != 0. */
-ENCRYPTAPI_EXPORT int32_t IdentifyCodeByBuf(IdentifyBufJob *job);
+ENCRYPTAPI_EXPORT int32_t IdentifyCodeByBuf(IdentifyBufJob *job) ENCRYPTAPI_NOEXCEPT;
 /* Writes the code as 64 upper-case hex characters (no line end) to the
  * output file; computed from the input file when skip is 0 and codeLength is
  * 32.  0 done; 1 null record, path refused, input file not readable;
- * -1 output file not creatable or not written. */
-ENCRYPTAPI_EXPORT int32_t IdentifyCodeByFile(IdentifyFileJob *job);
+ * -1 output file not creatable or not written in full (the old output file
+ * is left as it was). */
+ENCRYPTAPI_EXPORT int32_t IdentifyCodeByFile(IdentifyFileJob *job) ENCRYPTAPI_NOEXCEPT;
 /* Clears `length` bytes of `buffer` and reads up to `length` bytes of the
- * file into it.  0 when exactly `length` bytes were read; 1 otherwise. */
-ENCRYPTAPI_EXPORT int32_t EncryptGetKey(const char16_t *keyFilePath, unsigned char *buffer, int32_t length);
+ * file into it.  0 when exactly `length` bytes were read; 1 otherwise (null
+ * path or buffer, negative length, file not openable, short file). */
+ENCRYPTAPI_EXPORT int32_t EncryptGetKey(const char16_t *keyFilePath, unsigned char *buffer,
+                                        int32_t length) ENCRYPTAPI_NOEXCEPT;
 /* Newly allocated buffer with the file's first `length` bytes (release it
  * with free()), or null (null path, length <= 0, file not openable, short
  * file, no memory). */
-ENCRYPTAPI_EXPORT unsigned char *CSEncryptGetKey(const char16_t *keyFilePath, int32_t length);
+ENCRYPTAPI_EXPORT unsigned char *CSEncryptGetKey(const char16_t *keyFilePath, int32_t length) ENCRYPTAPI_NOEXCEPT;
 
 #ifdef __cplusplus
 }

@@ -302,13 +302,15 @@ int32_t runBlockJob(const BlockCryptParams *params, bool encrypt)
 
 extern "C" {
 
-int32_t EncryptByBuf(const BlockCryptParams *params)
+int32_t EncryptByBuf(const BlockCryptParams *params) noexcept
 {
+    const ErrorQueueScope errors;
     return runBlockJob(params, true);
 }
 
-int32_t DecryptByBuf(const BlockCryptParams *params)
+int32_t DecryptByBuf(const BlockCryptParams *params) noexcept
 {
+    const ErrorQueueScope errors;
     return runBlockJob(params, false);
 }
 

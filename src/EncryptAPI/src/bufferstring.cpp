@@ -30,7 +30,7 @@ uint64_t roundUpUnit(uint64_t bytes)
 
 extern "C" {
 
-uint32_t getEncryptAESResultSize(uint32_t plainLength)
+uint32_t getEncryptAESResultSize(uint32_t plainLength) noexcept
 {
     if (plainLength == 0)
         return 0;
@@ -38,7 +38,7 @@ uint32_t getEncryptAESResultSize(uint32_t plainLength)
     return size > 0xFFFFFFFFull ? 0 : static_cast<uint32_t>(size);
 }
 
-uint32_t getDecryptAESResultSize(const unsigned char *cipher, uint32_t cipherLength)
+uint32_t getDecryptAESResultSize(const unsigned char *cipher, uint32_t cipherLength) noexcept
 {
     if (!cipher || cipherLength < 18 || cipherLength % 16 != 2)
         return 0;
@@ -49,8 +49,9 @@ uint32_t getDecryptAESResultSize(const unsigned char *cipher, uint32_t cipherLen
 }
 
 int32_t EncryptAESByData(const unsigned char *plain, uint32_t plainLength, unsigned char *cipher,
-                         const unsigned char *pad)
+                         const unsigned char *pad) noexcept
 {
+    const ErrorQueueScope errors;
     if (!plain || !cipher || !pad || plainLength == 0)
         return 1;
     const uint32_t outSize = getEncryptAESResultSize(plainLength);
@@ -89,8 +90,9 @@ int32_t EncryptAESByData(const unsigned char *plain, uint32_t plainLength, unsig
 }
 
 int32_t DecryptAESByData(const unsigned char *cipher, uint32_t cipherLength, unsigned char *plain,
-                         const unsigned char *pad)
+                         const unsigned char *pad) noexcept
 {
+    const ErrorQueueScope errors;
     if (!cipher || !plain || !pad || cipherLength <= 17 || cipherLength % 16 != 2)
         return 1;
     const uint32_t outSize = getDecryptAESResultSize(cipher, cipherLength);
@@ -124,7 +126,7 @@ int32_t DecryptAESByData(const unsigned char *cipher, uint32_t cipherLength, uns
     return result;
 }
 
-int32_t EncryptString(EncryptApiText plain, EncryptApiTextBuffer *cipher)
+int32_t EncryptString(EncryptApiText plain, EncryptApiTextBuffer *cipher) noexcept
 {
     if (!cipher)
         return 1;
@@ -180,7 +182,7 @@ int32_t EncryptString(EncryptApiText plain, EncryptApiTextBuffer *cipher)
     return result;
 }
 
-int32_t DecryptString(EncryptApiText cipher, EncryptApiTextBuffer *plain)
+int32_t DecryptString(EncryptApiText cipher, EncryptApiTextBuffer *plain) noexcept
 {
     if (!plain)
         return 1;

@@ -3,7 +3,9 @@
 // The payload is streamed straight between source and destination in large
 // chunks; memory use does not depend on the file size.  The header of a
 // format-4 file is written first with a zero payload size and completed once
-// the payload is known, so no intermediate file is needed.
+// the payload is known, so no intermediate file is needed.  Destinations are
+// written beside themselves and renamed into place once whole: a run that
+// fails leaves the old file as it was.
 
 #include "internal.h"
 
@@ -116,18 +118,20 @@ bool copyPath(char16_t (&field)[ENCRYPTAPI_PATH_UNITS], const char16_t *path)
     return true;
 }
 
-bool sameFile(int a, int b)
+// True when `path` names the file open as `fd` (through a link or not).
+bool sameFile(int fd, const char *path)
 {
     struct stat sa {}, sb {};
-    if (fstat(a, &sa) != 0 || fstat(b, &sb) != 0)
+    if (fstat(fd, &sa) != 0)
         return true;   // cannot tell: refuse rather than risk the source
+    if (::stat(path, &sb) != 0)
+        return false;  // no such file yet
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 // Owns the descriptors and buffers of one container run.
 struct ContainerRun {
     int in = -1;
-    int out = -1;
     unsigned char *buffer = nullptr;
     size_t bufferSize = 0;   // a multiple of kUnit
     unsigned char key[kDerivedKeySize] = {};
@@ -143,8 +147,6 @@ struct ContainerRun {
         OPENSSL_cleanse(pad, sizeof pad);
         if (in >= 0)
             ::close(in);
-        if (out >= 0)
-            ::close(out);
     }
 
     // A chunk buffer for `expected` bytes of data: small files get a small
@@ -157,14 +159,6 @@ struct ContainerRun {
         buffer = static_cast<unsigned char *>(std::malloc(size));
         bufferSize = buffer ? size : 0;
         return buffer != nullptr;
-    }
-
-    // Closes the destination and reports whether that succeeded.
-    bool closeOut()
-    {
-        const int fd = out;
-        out = -1;
-        return ::close(fd) == 0;
     }
 };
 
@@ -210,7 +204,7 @@ bool parseHeader(const unsigned char *h, size_t length, unsigned char *jobHeader
 
 // Decrypts `payloadSize` bytes of payload starting at `payloadOffset` into
 // the destination.  Returns 0, 1 (I/O) or 2 (malformed payload).
-int32_t decryptPayload(ContainerRun &run, const FileCryptJob &job, long long payloadOffset,
+int32_t decryptPayload(ContainerRun &run, int out, const FileCryptJob &job, long long payloadOffset,
                        long long payloadSize)
 {
     if (payloadSize == 0)
@@ -239,7 +233,7 @@ int32_t decryptPayload(ContainerRun &run, const FileCryptJob &job, long long pay
         left -= static_cast<long long>(part);
         offset += static_cast<long long>(part);
         const size_t keep = left == 0 ? part - size_t(zeros) : part;
-        if (!writeFull(run.out, run.buffer, keep))
+        if (!writeFull(out, run.buffer, keep))
             return 1;
     }
     return 0;
@@ -249,7 +243,7 @@ int32_t decryptPayload(ContainerRun &run, const FileCryptJob &job, long long pay
 
 extern "C" {
 
-int32_t CheckAcpFileVer(const char16_t *path)
+int32_t CheckAcpFileVer(const char16_t *path) noexcept
 {
     char local[kUtf8PathMax];
     if (!pathToUtf8(path, local))
@@ -277,8 +271,9 @@ int32_t CheckAcpFileVer(const char16_t *path)
     return ENCRYPTAPI_FORMAT_3;
 }
 
-int32_t EncryptByFile(FileCryptJob *job)
+int32_t EncryptByFile(FileCryptJob *job) noexcept
 {
+    const ErrorQueueScope errors;
     if (!job || !job->key)
         return 1;
     if (!fileCipherSupported(job->algorithm, job->keySize))
@@ -296,85 +291,70 @@ int32_t EncryptByFile(FileCryptJob *job)
     run.in = ::open(source, O_RDONLY | O_CLOEXEC);
     if (run.in < 0)
         return 1;
-    run.out = ::open(destination, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (run.out < 0)
-        return 1;
-    if (sameFile(run.in, run.out))
+    if (sameFile(run.in, destination))
         return 1;   // the destination is the source: leave it alone
-    {
-        struct stat st {};
-        if (fstat(run.in, &st) != 0 || !run.allocate(static_cast<long long>(st.st_size)))
-            goto failed;
+    struct stat st {};
+    if (fstat(run.in, &st) != 0 || !run.allocate(static_cast<long long>(st.st_size)))
+        return 1;
+    // Written beside the destination; the old file stays until the new one is whole.
+    ReplacingFile out;
+    if (!out.open(destination, ReplacingFile::Shared))
+        return 1;
+    const bool withHeader = job->format != ENCRYPTAPI_FORMAT_2;
+    if (withHeader && !writeFull(out.fd(), job->header, ENCRYPTAPI_HEADER_SIZE))
+        return 1;   // its sizes and CRC are filled in after the payload
+    if (!writeFull(out.fd(), run.pad, sizeof run.pad))
+        return 1;
+
+    UnitCipher cipher;
+    if (!cipher.init(true, job->algorithm, job->keySize, run.key))
+        return 1;
+    const unsigned long long sizeLimit = 0xFFFFFFFFull - kPayloadOffset4 - 2;
+    unsigned long long total = 0;
+    for (;;) {
+        const long long n = readFull(run.in, run.buffer, run.bufferSize);
+        if (n < 0)
+            return 1;
+        if (n == 0)
+            break;
+        total += static_cast<unsigned long long>(n);
+        if (total > sizeLimit)
+            return 1;   // the range record cannot describe the payload
+        size_t units = static_cast<size_t>(n);
+        const size_t rest = units % kUnit;
+        if (rest != 0) {
+            std::memset(run.buffer + units, 0, kUnit - rest);
+            units += kUnit - rest;
+        }
+        if (!cipher.run(run.buffer, run.buffer, units) || !writeFull(out.fd(), run.buffer, units))
+            return 1;
+        if (static_cast<size_t>(n) < run.bufferSize)
+            break;   // short read: end of file
     }
-    {
-        if (::ftruncate(run.out, 0) != 0)
-            goto failed;
-        const bool withHeader = job->format != ENCRYPTAPI_FORMAT_2;
-        if (withHeader && !writeFull(run.out, job->header, ENCRYPTAPI_HEADER_SIZE))
-            goto failed;   // its sizes and CRC are filled in after the payload
-        if (!writeFull(run.out, run.pad, sizeof run.pad))
-            goto failed;
-
-        UnitCipher cipher;
-        if (!cipher.init(true, job->algorithm, job->keySize, run.key))
-            goto failed;
-        const unsigned long long sizeLimit = 0xFFFFFFFFull - kPayloadOffset4 - 2;
-        unsigned long long total = 0;
-        for (;;) {
-            const long long n = readFull(run.in, run.buffer, run.bufferSize);
-            if (n < 0)
-                goto failed;
-            if (n == 0)
-                break;
-            total += static_cast<unsigned long long>(n);
-            if (total > sizeLimit)
-                goto failed;   // the range record cannot describe the payload
-            size_t units = static_cast<size_t>(n);
-            const size_t rest = units % kUnit;
-            if (rest != 0) {
-                std::memset(run.buffer + units, 0, kUnit - rest);
-                units += kUnit - rest;
-            }
-            if (!cipher.run(run.buffer, run.buffer, units))
-                goto failed;
-            if (!writeFull(run.out, run.buffer, units))
-                goto failed;
-            if (static_cast<size_t>(n) < run.bufferSize)
-                break;   // short read: end of file
-        }
-        uint32_t payload = 0;
-        if (total > 0) {
-            char trailer[3] = {};
-            std::snprintf(trailer, sizeof trailer, "%02d", static_cast<int>((kUnit - total % kUnit) % kUnit));
-            if (!writeFull(run.out, trailer, 2))
-                goto failed;
-            payload = static_cast<uint32_t>((total + kUnit - 1) / kUnit * kUnit + 2);
-        }
-
-        if (withHeader) {
-            putRange(job->header, 0, 1, 4, 44);
-            putRange(job->header, 1, 2, 48, 48);
-            putRange(job->header, 2, 3, ENCRYPTAPI_HEADER_SIZE, ENCRYPTAPI_PAD_SIZE);
-            putRange(job->header, 3, 4, static_cast<uint32_t>(kPayloadOffset4), payload);
-            putHeaderCrc(job->header);
-            if (::pwrite(run.out, job->header, ENCRYPTAPI_HEADER_SIZE, 0) != ENCRYPTAPI_HEADER_SIZE)
-                goto failed;
-        }
-        if (!run.closeOut())
-            goto failed;
+    uint32_t payload = 0;
+    if (total > 0) {
+        char trailer[3] = {};
+        std::snprintf(trailer, sizeof trailer, "%02d", static_cast<int>((kUnit - total % kUnit) % kUnit));
+        if (!writeFull(out.fd(), trailer, 2))
+            return 1;
+        payload = static_cast<uint32_t>((total + kUnit - 1) / kUnit * kUnit + 2);
     }
-    return 0;
 
-failed:
-    // Never leave a partial container behind: callers judge by its presence.
-    if (run.out >= 0)
-        run.closeOut();
-    ::unlink(destination);
-    return 1;
+    if (withHeader) {
+        putRange(job->header, 0, 1, 4, 44);
+        putRange(job->header, 1, 2, 48, 48);
+        putRange(job->header, 2, 3, ENCRYPTAPI_HEADER_SIZE, ENCRYPTAPI_PAD_SIZE);
+        putRange(job->header, 3, 4, static_cast<uint32_t>(kPayloadOffset4), payload);
+        putHeaderCrc(job->header);
+        if (::pwrite(out.fd(), job->header, ENCRYPTAPI_HEADER_SIZE, 0) != ENCRYPTAPI_HEADER_SIZE)
+            return 1;
+    }
+    return out.commit() ? 0 : 1;
 }
 
-int32_t DecryptByFile(FileCryptJob *job)
+int32_t DecryptByFile(FileCryptJob *job) noexcept
 {
+    const ErrorQueueScope errors;
     if (!job || !job->key)
         return 1;
     if (!fileCipherSupported(job->algorithm, job->keySize))
@@ -392,18 +372,19 @@ int32_t DecryptByFile(FileCryptJob *job)
     run.in = ::open(source, O_RDONLY | O_CLOEXEC);
     if (run.in < 0)
         return 1;
-    // Plain output is readable by its owner only.
-    run.out = ::open(destination, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (run.out < 0)
-        return 1;
-    if (sameFile(run.in, run.out))
+    if (sameFile(run.in, destination))
         return 1;
     struct stat st {};
-    if (::ftruncate(run.out, 0) != 0 || fstat(run.in, &st) != 0)
+    if (fstat(run.in, &st) != 0)
         return 1;
     const long long fileSize = st.st_size;
+    // Plain output is readable by its owner only, and replaces an old
+    // destination only once it is whole.
+    ReplacingFile out;
+    if (!out.open(destination, ReplacingFile::Private))
+        return 1;
 
-    int32_t result = 0;
+    bool payloadPresent = true;   // false: success with an empty destination
     long long padOffset = static_cast<long long>(headerLength);
     long long payloadOffset = 0;
     long long payloadSize = 0;
@@ -436,60 +417,57 @@ int32_t DecryptByFile(FileCryptJob *job)
                 }
             }
             if (padSize == 0 || payloadSize == 0)
-                return 0;
+                payloadPresent = false;
         }
     }
 
-    const long long padRead = preadFull(run.in, run.pad, sizeof run.pad, padOffset);
-    if (padRead < 0)
-        return 1;
-    if (padRead != static_cast<long long>(sizeof run.pad))
-        return 0;   // too short to hold a pad: nothing to decrypt
-    deriveKey(run.pad, sizeof run.pad, run.key);
-
-    if (format == ENCRYPTAPI_FORMAT_4) {
-        // A payload reaching past the end of the file stops there.
-        const long long available = fileSize > payloadOffset ? fileSize - payloadOffset : 0;
-        if (payloadSize > available)
-            payloadSize = available;
-    } else {
-        payloadOffset = padOffset + ENCRYPTAPI_PAD_SIZE;
-        payloadSize = fileSize > payloadOffset ? fileSize - payloadOffset : 0;
+    if (payloadPresent) {
+        const long long padRead = preadFull(run.in, run.pad, sizeof run.pad, padOffset);
+        if (padRead < 0)
+            return 1;
+        payloadPresent = padRead == static_cast<long long>(sizeof run.pad);   // else too short to hold a pad
     }
-
-    if (!run.allocate(payloadSize))
-        return 1;
-    result = decryptPayload(run, *job, payloadOffset, payloadSize);
-    if (result != 0) {
-        // No partial plain text is left behind.
-        if (::ftruncate(run.out, 0) != 0)
-            result = 1;
-        return result;
+    if (payloadPresent) {
+        deriveKey(run.pad, sizeof run.pad, run.key);
+        if (format == ENCRYPTAPI_FORMAT_4) {
+            // A payload reaching past the end of the file stops there.
+            const long long available = fileSize > payloadOffset ? fileSize - payloadOffset : 0;
+            if (payloadSize > available)
+                payloadSize = available;
+        } else {
+            payloadOffset = padOffset + ENCRYPTAPI_PAD_SIZE;
+            payloadSize = fileSize > payloadOffset ? fileSize - payloadOffset : 0;
+        }
+        if (!run.allocate(payloadSize))
+            return 1;
+        const int32_t result = decryptPayload(run, out.fd(), *job, payloadOffset, payloadSize);
+        if (result != 0)
+            return result;   // no partial plain text is left behind
     }
-    if (!run.closeOut())
+    if (!out.commit())
         return 1;
     if (format != ENCRYPTAPI_FORMAT_4)
         std::memset(job->header + kA3DataOffset, 1, 11);
     return 0;
 }
 
-int32_t EncryptByFilePath(const char16_t *source, const char16_t *destination)
+int32_t EncryptByFilePath(const char16_t *source, const char16_t *destination) noexcept
 {
     static const unsigned char kUnusedKey[16] = {};
     FileCryptJob job;
     std::memset(&job, 0, sizeof job);
     if (!copyPath(job.sourcePath, source) || !copyPath(job.destinationPath, destination))
-        return 1;
+        return -1;
     job.key = kUnusedKey;
     job.keySize = 128;
     job.algorithm = ENCRYPTAPI_ALG_AES;
     job.format = ENCRYPTAPI_FORMAT_4;
     initHeader(job.header);
-    EncryptByFile(&job);
-    return 1;
+    // 1 has always meant "done" here; a failure gets a code of its own.
+    return EncryptByFile(&job) == 0 ? 1 : -1;
 }
 
-int32_t DecryptByFilePath(const char16_t *source, const char16_t *destination)
+int32_t DecryptByFilePath(const char16_t *source, const char16_t *destination) noexcept
 {
     static const unsigned char kUnusedKey[16] = {};
     FileCryptJob job;
@@ -504,23 +482,23 @@ int32_t DecryptByFilePath(const char16_t *source, const char16_t *destination)
 }
 
 int32_t CSEncryptByFile(const char16_t *source, const char16_t *destination, const unsigned char *key,
-                        int32_t keySize, int32_t algorithm)
+                        int32_t keySize, int32_t algorithm) noexcept
 {
     FileCryptJob job;
     std::memset(&job, 0, sizeof job);
     if (!copyPath(job.sourcePath, source) || !copyPath(job.destinationPath, destination))
-        return 1;
+        return -1;
     job.key = key;
     job.keySize = keySize;
     job.algorithm = algorithm;
     job.format = ENCRYPTAPI_FORMAT_4;
     initHeader(job.header);
-    EncryptByFile(&job);
-    return 1;
+    // 1 has always meant "done" here; a failure gets a code of its own.
+    return EncryptByFile(&job) == 0 ? 1 : -1;
 }
 
 int32_t CSDecryptByFile(const char16_t *source, const char16_t *destination, const unsigned char *key,
-                        int32_t keySize, int32_t algorithm)
+                        int32_t keySize, int32_t algorithm) noexcept
 {
     FileCryptJob job;
     std::memset(&job, 0, sizeof job);

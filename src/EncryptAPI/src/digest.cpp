@@ -81,8 +81,9 @@ long long readKeyFile(const char16_t *keyFilePath, unsigned char *buffer, size_t
 
 extern "C" {
 
-int32_t IdentifyCodeByBuf(IdentifyBufJob *job)
+int32_t IdentifyCodeByBuf(IdentifyBufJob *job) noexcept
 {
+    const ErrorQueueScope errors;
     if (!job || !job->data || job->skip != 0 || job->length < 0)
         return 1;
     if (job->codeLength != ENCRYPTAPI_CODE_SIZE)
@@ -90,8 +91,9 @@ int32_t IdentifyCodeByBuf(IdentifyBufJob *job)
     return sha256Buffer(job->data, size_t(job->length), job->code) ? 0 : 1;
 }
 
-int32_t IdentifyCodeByFile(IdentifyFileJob *job)
+int32_t IdentifyCodeByFile(IdentifyFileJob *job) noexcept
 {
+    const ErrorQueueScope errors;
     if (!job)
         return 1;
     char input[kUtf8PathMax];
@@ -102,18 +104,16 @@ int32_t IdentifyCodeByFile(IdentifyFileJob *job)
         if (!pathToUtf8(job->inputPath, input) || !sha256File(input, job->code))
             return 1;
     }
-    const int fd = ::open(output, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
+    ReplacingFile out;
+    if (!out.open(output, ReplacingFile::Shared))
         return -1;
     char text[2 * ENCRYPTAPI_CODE_SIZE + 1];
     for (size_t i = 0; i < ENCRYPTAPI_CODE_SIZE; ++i)
         std::snprintf(text + 2 * i, 3, "%02X", static_cast<unsigned>(job->code[i]));
-    const bool written = writeFull(fd, text, 2 * ENCRYPTAPI_CODE_SIZE);
-    const bool closed = ::close(fd) == 0;
-    return written && closed ? 0 : -1;
+    return writeFull(out.fd(), text, 2 * ENCRYPTAPI_CODE_SIZE) && out.commit() ? 0 : -1;
 }
 
-int32_t EncryptGetKey(const char16_t *keyFilePath, unsigned char *buffer, int32_t length)
+int32_t EncryptGetKey(const char16_t *keyFilePath, unsigned char *buffer, int32_t length) noexcept
 {
     if (!keyFilePath || !buffer || length < 0)
         return 1;
@@ -129,7 +129,7 @@ int32_t EncryptGetKey(const char16_t *keyFilePath, unsigned char *buffer, int32_
     return n == length ? 0 : 1;
 }
 
-unsigned char *CSEncryptGetKey(const char16_t *keyFilePath, int32_t length)
+unsigned char *CSEncryptGetKey(const char16_t *keyFilePath, int32_t length) noexcept
 {
     if (!keyFilePath || length <= 0)
         return nullptr;

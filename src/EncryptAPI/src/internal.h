@@ -9,7 +9,9 @@
 #include <cstdint>
 
 #include <openssl/des.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
+#include <sys/types.h>
 
 namespace encapi {
 
@@ -25,6 +27,17 @@ constexpr size_t kUtf8PathMax = 3 * (ENCRYPTAPI_PATH_UNITS - 1) + 1;
 
 // Chunk size for streaming file work; a multiple of kUnit.
 constexpr size_t kIoChunk = 1u << 20;
+
+// Held for the length of an entry point: whatever OpenSSL queues during the
+// call, on any path, is dropped on return; what the caller's thread had
+// queued before stays as it was.
+class ErrorQueueScope {
+public:
+    ErrorQueueScope() noexcept { ERR_set_mark(); }
+    ~ErrorQueueScope() { ERR_pop_to_mark(); }
+    ErrorQueueScope(const ErrorQueueScope &) = delete;
+    ErrorQueueScope &operator=(const ErrorQueueScope &) = delete;
+};
 
 // Raw CRC-32 register (reflected, polynomial 0xEDB88320, no final inversion).
 uint32_t crcRegister(uint32_t start, const unsigned char *data, size_t length);
@@ -50,6 +63,52 @@ int pathUnits(const char16_t *path);
 long long readFull(int fd, void *buffer, size_t length);
 long long preadFull(int fd, void *buffer, size_t length, long long offset);
 bool writeFull(int fd, const void *buffer, size_t length);
+
+// A file written the way the program's own saves are: under a temporary name
+// in the destination's folder (created exclusively, so no planted link is
+// followed), synced, renamed over the destination, and the folder synced.
+// Until the rename the destination keeps its old bytes; a run that is not
+// committed leaves nothing behind.  A symbolic link at the destination is
+// replaced itself, its target is never written.
+class ReplacingFile {
+public:
+    enum Access {
+        Private,   // plain text or keys: 0600 whatever was there before
+        Shared,    // 0666 less the umask, or the permissions of the file replaced
+    };
+
+    ReplacingFile() = default;
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile &) = delete;
+    ReplacingFile &operator=(const ReplacingFile &) = delete;
+
+    // Creates the temporary file for `destination` (a UTF-8 path).
+    bool open(const char *destination, Access access);
+    int fd() const { return fd_; }
+    // Syncs and closes the temporary file; false when any of it failed.
+    bool finish();
+    // Renames the finished file over the destination and syncs the folder.
+    bool replace();
+    bool commit() { return finish() && replace(); }
+    // Removes the temporary file (also done by the destructor).
+    void discard();
+
+    const char *temporaryPath() const { return temp_; }
+
+private:
+    int fd_ = -1;
+    bool pending_ = false;   // a temporary file exists under temp_
+    char destination_[kUtf8PathMax] = {};
+    char temp_[kUtf8PathMax + 32] = {};
+};
+
+// Creates a uniquely named file beside `destination` (exclusive create,
+// never through a link); the name goes to `temp`.  Returns the descriptor
+// or -1.
+int createBeside(const char *destination, mode_t mode, char (&temp)[kUtf8PathMax + 32]);
+
+// Syncs the folder holding `path`.
+bool syncFolderOf(const char *path);
 
 // Cipher of whole 16-byte units with one key, for the block functions and the
 // container.  Supports algorithm 0 (DES, key size 56) and 1 (AES 128/192/256).

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
 
 #include <fcntl.h>
+#include <openssl/bio.h>
 #include <openssl/bn.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
@@ -26,20 +29,12 @@ constexpr char kPublicKeyFile[] = "./RsaPubkey.key";
 constexpr size_t kPlainPiece = 16;
 constexpr size_t kCipherPiece = 128;
 
-// Creates (or truncates) a file with the given mode and opens it as a stream.
-FILE *createStream(const char *path, mode_t mode)
+// Pass phrase callback of the PEM readers: the library never asks for one,
+// so a protected key file fails at once instead of prompting on the terminal
+// or reading standard input.
+int refusePassphrase(char *, int, int, void *)
 {
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0)
-        return nullptr;
-    if (::fchmod(fd, mode) != 0) {
-        ::close(fd);
-        return nullptr;
-    }
-    FILE *stream = ::fdopen(fd, "wb");
-    if (!stream)
-        ::close(fd);
-    return stream;
+    return -1;
 }
 
 RSA *readKey(const char16_t *keyFilePath, int32_t mode)
@@ -50,14 +45,15 @@ RSA *readKey(const char16_t *keyFilePath, int32_t mode)
     FILE *stream = std::fopen(path, "rbe");
     if (!stream)
         return nullptr;
-    RSA *rsa = mode == ENCRYPTAPI_RSA_MODE_PUBLIC ? PEM_read_RSA_PUBKEY(stream, nullptr, nullptr, nullptr)
-                                                  : PEM_read_RSAPrivateKey(stream, nullptr, nullptr, nullptr);
+    RSA *rsa = mode == ENCRYPTAPI_RSA_MODE_PUBLIC
+        ? PEM_read_RSA_PUBKEY(stream, nullptr, refusePassphrase, nullptr)
+        : PEM_read_RSAPrivateKey(stream, nullptr, refusePassphrase, nullptr);
     std::fclose(stream);
     return rsa;
 }
 
-// One RSA operation.  `capacity` is the room behind the destination, or 0
-// when the caller vouches for one RSA block.
+// One RSA operation.  `capacity` is the room behind the destination: a key
+// whose blocks do not fit is refused before anything is written.
 int32_t asymBuf(const AsymBufJob *job, bool encrypt, size_t capacity)
 {
     if (!job || job->reserved != 0)
@@ -67,13 +63,11 @@ int32_t asymBuf(const AsymBufJob *job, bool encrypt, size_t capacity)
     if (!job->source || !job->destination || job->length < 0)
         return -1;
     RSA *rsa = readKey(job->keyFilePath, job->mode);
-    if (!rsa) {
-        ERR_clear_error();
+    if (!rsa)
         return -1;
-    }
     int32_t result = -1;
     const int blockSize = RSA_size(rsa);
-    if (blockSize > 0 && (capacity == 0 || size_t(blockSize) <= capacity)) {
+    if (blockSize > 0 && size_t(blockSize) <= capacity) {
         int n;
         if (encrypt) {
             n = job->mode == ENCRYPTAPI_RSA_MODE_PUBLIC
@@ -87,8 +81,36 @@ int32_t asymBuf(const AsymBufJob *job, bool encrypt, size_t capacity)
         result = n > 0 ? n : -1;
     }
     RSA_free(rsa);
-    ERR_clear_error();
     return result;
+}
+
+struct RsaFree {
+    void operator()(RSA *rsa) const { RSA_free(rsa); }   // clears a private key
+};
+struct BnFree {
+    void operator()(BIGNUM *bn) const { BN_free(bn); }
+};
+using RsaPtr = std::unique_ptr<RSA, RsaFree>;
+using BnPtr = std::unique_ptr<BIGNUM, BnFree>;
+
+// Writes the private (PKCS#1, not encrypted) or public ("PUBLIC KEY") PEM form
+// of `rsa` to `fd`.
+bool writePem(int fd, RSA *rsa, bool privateKey)
+{
+    BIO *memory = BIO_new(BIO_s_mem());
+    if (!memory)
+        return false;
+    bool ok = privateKey ? PEM_write_bio_RSAPrivateKey(memory, rsa, nullptr, nullptr, 0, nullptr, nullptr) == 1
+                         : PEM_write_bio_RSA_PUBKEY(memory, rsa) == 1;
+    if (ok) {
+        char *text = nullptr;
+        const long length = BIO_get_mem_data(memory, &text);
+        ok = length > 0 && writeFull(fd, text, size_t(length));
+        if (text && length > 0)
+            OPENSSL_cleanse(text, size_t(length));
+    }
+    BIO_free(memory);
+    return ok;
 }
 
 AsymBufJob pieceJob(const AsymFileJob *job, const unsigned char *in, unsigned char *out)
@@ -109,67 +131,88 @@ AsymBufJob pieceJob(const AsymFileJob *job, const unsigned char *in, unsigned ch
 
 extern "C" {
 
-int32_t AsymGetKey(AsymBufJob *job)
+int32_t AsymGetKey(AsymBufJob *job) noexcept
 {
+    const ErrorQueueScope errors;
     if (!job || job->reserved != 0)
         return 1;
-    int32_t result = -1;
-    RSA *rsa = RSA_new();
-    BIGNUM *e = BN_new();
-    FILE *stream = nullptr;
-    if (!rsa || !e)
-        goto done;
-    if (BN_set_word(e, kPublicExponent) != 1)
-        goto done;
-    if (RSA_generate_key_ex(rsa, kModulusBits, e, nullptr) != 1)
-        goto done;
-    if (RSA_check_key(rsa) != 1)
-        goto done;
-    job->keySize = RSA_size(rsa);
+    // A link or anything but a plain file where a key file goes is refused:
+    // whoever planted it expects the key to be written through it.
+    for (const char *name : {kPrivateKeyFile, kPublicKeyFile}) {
+        struct stat st {};
+        if (::lstat(name, &st) == 0 && !S_ISREG(st.st_mode))
+            return -1;
+    }
+    RsaPtr rsa(RSA_new());
+    BnPtr e(BN_new());
+    if (!rsa || !e || BN_set_word(e.get(), kPublicExponent) != 1)
+        return -1;
+    if (RSA_generate_key_ex(rsa.get(), kModulusBits, e.get(), nullptr) != 1 || RSA_check_key(rsa.get()) != 1)
+        return -1;
+    job->keySize = RSA_size(rsa.get());
 
-    stream = createStream(kPrivateKeyFile, 0600);
-    if (!stream)
-        goto done;
-    if (PEM_write_RSAPrivateKey(stream, rsa, nullptr, nullptr, 0, nullptr, nullptr) != 1) {
-        std::fclose(stream);
-        stream = nullptr;
-        goto done;
-    }
-    if (std::fclose(stream) != 0) {
-        stream = nullptr;
-        goto done;
-    }
-    stream = createStream(kPublicKeyFile, 0644);
-    if (!stream)
-        goto done;
-    if (PEM_write_RSA_PUBKEY(stream, rsa) != 1) {
-        std::fclose(stream);
-        stream = nullptr;
-        goto done;
-    }
-    if (std::fclose(stream) != 0)
-        goto done;
-    result = 0;
+    // Both keys are written in full beside the old pair before either
+    // replaces its file.
+    ReplacingFile privateFile;
+    ReplacingFile publicFile;
+    if (!privateFile.open(kPrivateKeyFile, ReplacingFile::Private)
+        || !writePem(privateFile.fd(), rsa.get(), true) || !privateFile.finish())
+        return -1;
+    if (!publicFile.open(kPublicKeyFile, ReplacingFile::Shared) || !writePem(publicFile.fd(), rsa.get(), false)
+        || !publicFile.finish())
+        return -1;
 
-done:
-    RSA_free(rsa);   // clears the private key
-    BN_free(e);
-    ERR_clear_error();
-    return result;
+    // Should the second rename fail, the old private key is put back from a
+    // second name, so the pair on disk always belongs together.
+    char backup[kUtf8PathMax + 32] = {};
+    bool hadPrivate = false;
+    {
+        struct stat st {};
+        hadPrivate = ::lstat(kPrivateKeyFile, &st) == 0;
+    }
+    if (hadPrivate) {
+        const int fd = createBeside(kPrivateKeyFile, 0600, backup);
+        if (fd < 0)
+            return -1;
+        ::close(fd);
+        if (::unlink(backup) != 0 || ::link(kPrivateKeyFile, backup) != 0) {
+            ::unlink(backup);
+            return -1;
+        }
+    }
+    if (!privateFile.replace()) {
+        if (hadPrivate)
+            ::unlink(backup);
+        return -1;
+    }
+    if (!publicFile.replace()) {
+        if (hadPrivate)
+            ::rename(backup, kPrivateKeyFile);
+        else
+            ::unlink(kPrivateKeyFile);
+        syncFolderOf(kPrivateKeyFile);
+        return -1;
+    }
+    if (hadPrivate)
+        ::unlink(backup);
+    return 0;
 }
 
-int32_t AsymEncryptByBuf(AsymBufJob *job)
+int32_t AsymEncryptByBuf(AsymBufJob *job) noexcept
 {
-    return asymBuf(job, true, 0);
+    const ErrorQueueScope errors;
+    return asymBuf(job, true, ENCRYPTAPI_RSA_BLOCK_SIZE);
 }
 
-int32_t AsymDecryptByBuf(AsymBufJob *job)
+int32_t AsymDecryptByBuf(AsymBufJob *job) noexcept
 {
-    return asymBuf(job, false, 0);
+    const ErrorQueueScope errors;
+    return asymBuf(job, false, ENCRYPTAPI_RSA_BLOCK_SIZE);
 }
 
-int32_t AsymEncryptByFile(AsymFileJob *job)
+int32_t AsymEncryptByFile(AsymFileJob *job) noexcept
 {
+    const ErrorQueueScope errors;
     if (!job)
         return -1;
     char plainPath[kUtf8PathMax];
@@ -179,8 +222,8 @@ int32_t AsymEncryptByFile(AsymFileJob *job)
     const int in = ::open(plainPath, O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return -1;
-    const int out = ::open(cipherPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out < 0) {
+    ReplacingFile out;
+    if (!out.open(cipherPath, ReplacingFile::Shared)) {
         ::close(in);
         return -1;
     }
@@ -203,7 +246,7 @@ int32_t AsymEncryptByFile(AsymFileJob *job)
                 break;
             bufJob.length = static_cast<int32_t>(n);
             const int32_t produced = asymBuf(&bufJob, true, kOutCapacity);
-            if (produced < 0 || !writeFull(out, block, size_t(produced))) {
+            if (produced < 0 || !writeFull(out.fd(), block, size_t(produced))) {
                 result = -1;
                 break;
             }
@@ -214,13 +257,14 @@ int32_t AsymEncryptByFile(AsymFileJob *job)
     }
     OPENSSL_cleanse(piece, sizeof piece);
     ::close(in);
-    if (::close(out) != 0)
+    if (result >= 0 && !out.commit())
         result = -1;
-    return result;
+    return result;   // a failed run leaves the old cipher file as it was
 }
 
-int32_t AsymDecryptByFile(AsymFileJob *job)
+int32_t AsymDecryptByFile(AsymFileJob *job) noexcept
 {
+    const ErrorQueueScope errors;
     if (!job)
         return 1;
     char plainPath[kUtf8PathMax];
@@ -230,8 +274,8 @@ int32_t AsymDecryptByFile(AsymFileJob *job)
     const int in = ::open(cipherPath, O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return 1;
-    const int out = ::open(plainPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (out < 0) {
+    ReplacingFile out;
+    if (!out.open(plainPath, ReplacingFile::Private)) {
         ::close(in);
         return 1;
     }
@@ -250,16 +294,16 @@ int32_t AsymDecryptByFile(AsymFileJob *job)
             break;
         bufJob.length = static_cast<int32_t>(n);
         const int32_t produced = asymBuf(&bufJob, false, sizeof plain);
-        if (produced < 0 || !writeFull(out, plain, size_t(produced))) {
+        if (produced < 0 || !writeFull(out.fd(), plain, size_t(produced))) {
             result = 1;   // a block that does not decrypt is a failure
             break;
         }
     }
     OPENSSL_cleanse(plain, sizeof plain);
     ::close(in);
-    if (::close(out) != 0)
+    if (result == 0 && !out.commit())
         result = 1;
-    return result;
+    return result;   // a failed run leaves the old plain file as it was
 }
 
 } // extern "C"

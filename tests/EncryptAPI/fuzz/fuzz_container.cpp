@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,34 @@ long long fileSize(const std::string &path)
     return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }
 
+// Entries of the work folder besides "." and "..": the input, and the output
+// when a run succeeded; never a left-over temporary file.
+int entries(const std::string &folder)
+{
+    DIR *d = opendir(folder.c_str());
+    if (!d)
+        std::abort();
+    int n = 0;
+    while (const dirent *e = readdir(d)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            ++n;
+    }
+    closedir(d);
+    return n;
+}
+
+// A successful run leaves a destination no longer than the input; a failed
+// one leaves none (there was none before) and nothing else.
+void checkOutput(bool success, const std::string &destination, size_t size)
+{
+    const long long produced = fileSize(destination);
+    if (success ? (produced < 0 || produced > static_cast<long long>(size)) : produced != -1)
+        std::abort();
+    if (entries(workFolder()) != (success ? 2 : 1))
+        std::abort();
+    unlink(destination.c_str());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -55,12 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int version = CheckAcpFileVer(s.c_str());
     if (version < 1 || version > 4)
         std::abort();
+    unlink(destination.c_str());
     const int result = DecryptByFilePath(s.c_str(), d.c_str());
     if (result < 0 || result > 2)
         std::abort();
     // Plain text is never longer than the payload it came from.
-    if (fileSize(destination) > static_cast<long long>(size))
-        std::abort();
+    checkOutput(result == 0, destination, size);
 
     // Every format forced on the same bytes, with a dirty header field.
     static const unsigned char key[16] = {};
@@ -76,11 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int r = DecryptByFile(&job);
         if (r < 0 || r > 2)
             std::abort();
-        if (fileSize(destination) > static_cast<long long>(size))
-            std::abort();
+        checkOutput(r == 0, destination, size);
     }
     const int cs = CSDecryptByFile(s.c_str(), d.c_str(), key, 56, 0);
     if (cs < 0 || cs > 255)
         std::abort();
+    checkOutput(cs != 0, destination, size);
     return 0;
 }

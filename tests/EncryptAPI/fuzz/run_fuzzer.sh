@@ -1,10 +1,13 @@
 #!/bin/sh
 # Builds one libFuzzer target with clang (address and undefined-behaviour
-# sanitizers) from the library sources and runs it for a bounded time on a
-# copy of its seed corpus.
+# sanitizers) and runs it for a bounded time on a copy of its seed corpus.
+# The library targets are built from the EncryptAPI sources; "profile" from
+# the profile document module of the command-line tool, against Qt Core.
 #
 #   run_fuzzer.sh <clang++> <target> <library dir> <export header dir> <work dir> <seconds>
 #
+# The files a target writes go to a fresh folder under /dev/shm when it is
+# available (the library syncs what it writes; memory makes that cheap).
 # Exit 77 when clang or its fuzzer runtime is not available.
 set -eu
 cxx=$1
@@ -20,11 +23,24 @@ if [ -z "$cxx" ] || ! command -v "$cxx" >/dev/null 2>&1; then
     exit 77
 fi
 mkdir -p "$work"
+work=$(cd "$work" && pwd)   # a target may change its folder
 binary="$work/fuzz_$target"
+case $target in
+    profile)
+        if ! qt=$(pkg-config --cflags --libs Qt5Core 2>/dev/null); then
+            echo "Qt5Core not found by pkg-config: fuzzing skipped"
+            exit 77
+        fi
+        # shellcheck disable=SC2086 # the Qt flags are several words
+        set -- "$here/fuzz_$target.cpp" "$library/../arrangement.cpp" -I"$library/.." -fPIC $qt
+        ;;
+    *)
+        set -- "$here/fuzz_$target.cpp" "$library"/src/*.cpp -DOPENSSL_API_COMPAT=10100 -DENCRYPTAPI_STATIC_DEFINE \
+            -I"$library/include" -I"$library/src" -I"$exports" -lcrypto
+        ;;
+esac
 if ! "$cxx" -g -O1 -std=c++17 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-        -DOPENSSL_API_COMPAT=10100 -DENCRYPTAPI_STATIC_DEFINE \
-        -I"$library/include" -I"$library/src" -I"$exports" \
-        "$here/fuzz_$target.cpp" "$library"/src/*.cpp -lcrypto -o "$binary" 2>"$work/build_$target.log"; then
+        "$@" -o "$binary" 2>"$work/build_$target.log"; then
     if grep -q "libclang_rt.fuzzer\|cannot find -l\|unsupported option" "$work/build_$target.log"; then
         cat "$work/build_$target.log"
         echo "no fuzzer runtime: fuzzing skipped"
@@ -38,6 +54,20 @@ corpus="$work/corpus_$target"
 rm -rf "$corpus" "$work/artifacts_$target"
 mkdir -p "$corpus" "$work/artifacts_$target"
 cp "$here/corpus/$target"/* "$corpus"/
-export TMPDIR="$work"
+scratch=$work/scratch_$target
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    scratch=$(mktemp -d /dev/shm/orva-fuzz-"$target".XXXXXX)
+fi
+mkdir -p "$scratch"
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
+if [ -f "$here/lsan_$target.supp" ]; then
+    # Suppressions name functions of libraries built without frame pointers:
+    # their stacks need the slow unwinder.
+    export LSAN_OPTIONS="suppressions=$here/lsan_$target.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+    export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+fi
+status=0
 "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$work/artifacts_$target/" "$corpus"
+    -artifact_prefix="$work/artifacts_$target/" "$corpus" </dev/null || status=$?
+exit $status
