@@ -104,9 +104,10 @@ QByteArray readWhole(const QString &path, bool *ok)
     return bytes;
 }
 
-// True when `container` decrypts to exactly the bytes of `plain`: the
-// library reports no result of its own, and a container that was cut short
-// must never replace a profile.
+// True when `container` decrypts to exactly the bytes of `plain`: a save is
+// read back before it replaces a profile, so that nothing that went wrong
+// on the way (a short write the writer did not see, a full disk, a fault
+// of ours) can put an unreadable file in the place of a good one.
 bool holdsDocument(const QString &container, const QString &plain)
 {
     const QString check = workFile("check-", ".temp");
@@ -300,10 +301,10 @@ bool Encrypt_File(QString path)
 
     // A left-over encrypted work file must never be taken for this run's output.
     QFile::remove(encrypted);
-    EncryptByFilePath(libraryPath(plain), libraryPath(encrypted));
+    const bool written = EncryptByFilePath(libraryPath(plain), libraryPath(encrypted)) == 1;
 
     bool result = false;
-    if (QFileInfo::exists(encrypted)) {
+    if (written && QFileInfo::exists(encrypted)) {
         QFile::setPermissions(encrypted, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (!holdsDocument(encrypted, plain)) {
             qDebug("encrypt file failed");

@@ -10,6 +10,7 @@
 // library's, to see in which order a save makes its changes durable.
 
 #include "fileencrypt.h"
+#include "filesizelimit.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -112,30 +113,6 @@ QStringList appDataEntries()
 {
     return QDir(appData()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
-
-// A full disk, as far as this process is concerned: writes to regular files
-// beyond `bytes` fail (with the signal ignored, as EFBIG).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old {};
-    void (*m_handler)(int) = nullptr;
-};
 
 bool writeText(const QString &path, const QByteArray &text)
 {
@@ -552,7 +529,7 @@ void TestFileEncrypt::refusedInput()
 
 void TestFileEncrypt::inputAtTheLimit()
 {
-    // A file of exactly the limit is read whole and opened.
+    // A file of exactly the limit is read whole.
     const QString path = m_docs + QStringLiteral("/limit.dl");
     const QByteArray content = patternBytes(int(fileEncrypt::kMaxProfileBytes), 7);
     QVERIFY(writeText(path, content));
@@ -560,7 +537,22 @@ void TestFileEncrypt::inputAtTheLimit()
     QString reason;
     QCOMPARE(int(fileEncrypt::readProfileInput(path, &bytes, &reason)), int(fileEncrypt::Input::Ok));
     QCOMPARE(bytes, content);
+
+    // A real profile just under the limit opens whole: the container's
+    // overhead is learnt from a first save, the second one fills the rest.
+    m_encrypt.get_userappdata_path();
+    const qint64 limit = qint64(fileEncrypt::kMaxProfileBytes);
+    QByteArray document(int(limit / 2), 'x');
+    QVERIFY(writeText(plainWork(), document));
+    QVERIFY(m_encrypt.encrypt_file(path));
+    const qint64 overhead = QFileInfo(path).size() - document.size();
+    document = QByteArray(int(limit - overhead - 16), 'y');
+    QVERIFY(writeText(plainWork(), document));
+    QVERIFY(m_encrypt.encrypt_file(path));
+    const qint64 size = QFileInfo(path).size();
+    QVERIFY2(size <= limit && size > limit - 64, qPrintable(QString::number(size)));
     QVERIFY(m_encrypt.decrypt_file(path));
+    QCOMPARE(readFile(plainWork()), document);
     m_encrypt.delete_tempfile();
 }
 
