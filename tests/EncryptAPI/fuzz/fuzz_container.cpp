@@ -2,6 +2,7 @@
 // payload checks) over arbitrary file contents, in all three formats.
 
 #include "EncryptApi.h"
+#include "fuzzsupport.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -15,19 +16,9 @@
 
 namespace {
 
-std::u16string widen(const std::string &s)
-{
-    return std::u16string(s.begin(), s.end());
-}
-
 const std::string &workFolder()
 {
-    static const std::string folder = [] {
-        const char *base = std::getenv("TMPDIR");
-        std::string f = std::string(base && *base ? base : "/tmp") + "/fuzz-container-" + std::to_string(getpid());
-        mkdir(f.c_str(), 0700);
-        return f;
-    }();
+    static const std::string folder = makeFuzzFolder("container");
     return folder;
 }
 
@@ -71,14 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const std::string source = workFolder() + "/input.dl";
     const std::string destination = workFolder() + "/output.bin";
-    FILE *f = std::fopen(source.c_str(), "wb");
-    if (!f)
+    if (!writeWholeFile(source, data, size))
         return 0;
-    if (size > 0 && std::fwrite(data, 1, size, f) != size) {
-        std::fclose(f);
-        return 0;
-    }
-    std::fclose(f);
     const std::u16string s = widen(source), d = widen(destination);
 
     const int version = CheckAcpFileVer(s.c_str());

@@ -4,6 +4,7 @@
 // bytes, and EncryptGetKey zeros the rest of its buffer and nothing beyond.
 
 #include "EncryptApi.h"
+#include "fuzzsupport.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -19,12 +20,7 @@ namespace {
 
 const std::string &workFolder()
 {
-    static const std::string folder = [] {
-        const char *base = std::getenv("TMPDIR");
-        std::string f = std::string(base && *base ? base : "/tmp") + "/fuzz-keyfile-" + std::to_string(getpid());
-        mkdir(f.c_str(), 0700);
-        return f;
-    }();
+    static const std::string folder = makeFuzzFolder("keyfile");
     return folder;
 }
 
@@ -38,15 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const uint8_t *content = data + 1;
     const size_t contentSize = size - 1;
     const std::string file = workFolder() + "/key.bin";
-    FILE *f = std::fopen(file.c_str(), "wb");
-    if (!f)
+    if (!writeWholeFile(file, content, contentSize))
         return 0;
-    if (contentSize > 0 && std::fwrite(content, 1, contentSize, f) != contentSize) {
-        std::fclose(f);
-        return 0;
-    }
-    std::fclose(f);
-    const std::u16string path(file.begin(), file.end());
+    const std::u16string path = widen(file);
 
     // Raw readers: exactly `length` bytes of room.
     std::vector<unsigned char> buffer(size_t(length) + 1, 0xEE);

@@ -5,6 +5,7 @@
 // phrase, and at most one 1024-bit block may be written.
 
 #include "EncryptApi.h"
+#include "fuzzsupport.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -20,12 +21,7 @@ namespace {
 
 const std::string &workFolder()
 {
-    static const std::string folder = [] {
-        const char *base = std::getenv("TMPDIR");
-        std::string f = std::string(base && *base ? base : "/tmp") + "/fuzz-pemkey-" + std::to_string(getpid());
-        mkdir(f.c_str(), 0700);
-        return f;
-    }();
+    static const std::string folder = makeFuzzFolder("pemkey");
     return folder;
 }
 
@@ -44,15 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const uint8_t *content = data + 1;
     const size_t contentSize = size - 1;
     const std::string file = workFolder() + "/key.bin";
-    FILE *f = std::fopen(file.c_str(), "wb");
-    if (!f)
+    if (!writeWholeFile(file, content, contentSize))
         return 0;
-    if (contentSize > 0 && std::fwrite(content, 1, contentSize, f) != contentSize) {
-        std::fclose(f);
-        return 0;
-    }
-    std::fclose(f);
-    const std::u16string path(file.begin(), file.end());
+    const std::u16string path = widen(file);
 
     // PEM readers, both modes: a refusal or one block of at most 128 bytes.
     static const unsigned char plain[16] = {'k', 'e', 'y', '-', 'f', 'i', 'l', 'e'};

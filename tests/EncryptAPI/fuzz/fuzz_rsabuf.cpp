@@ -4,6 +4,7 @@
 // exactly the documented 128 bytes.
 
 #include "EncryptApi.h"
+#include "fuzzsupport.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -41,9 +42,7 @@ int32_t run(bool encrypt, const unsigned char *source, size_t length, unsigned c
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    const char *base = std::getenv("TMPDIR");
-    const std::string folder = std::string(base && *base ? base : "/tmp") + "/fuzz-rsabuf-" + std::to_string(getpid());
-    mkdir(folder.c_str(), 0700);
+    const std::string folder = makeFuzzFolder("rsabuf");
     // The key pair is written to the current folder; the fuzzer's own paths
     // may be relative to the one it was started in.
     char started[4096];
