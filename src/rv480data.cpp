@@ -80,7 +80,7 @@ struct RV480Data::Link
     std::shared_ptr<Job> job;           // queued or running; cleared when done
     bool retired = false;               // close the device and end
     std::atomic<bool> abandoned{false}; // nobody waits for the running job any more
-    GeneralCommand command;             // touched by the worker thread only
+    GeneralCommand command;             // the worker's; the bridge's only under the mutex while no job is queued
     std::thread thread;
 
     static void work(const std::shared_ptr<Link> &link)
@@ -249,6 +249,27 @@ bool RV480Data::run(const QString &what, std::function<bool(GeneralCommand &)> w
     return job->result;
 }
 
+bool RV480Data::runHere(const QString &what, std::function<bool(GeneralCommand &)> work)
+{
+    m_transferFailed = true;
+    if (m_waiting) {
+        qDebug().noquote() << what + QStringLiteral(": not done, another command waits for the switch");
+        return false;
+    }
+    const std::shared_ptr<Link> link = m_link;
+    std::lock_guard<std::mutex> lock(link->mutex);
+    if (link->job) {
+        qDebug().noquote() << what + QStringLiteral(": not done, the switch has not answered an earlier transfer");
+        return false;
+    }
+    link->abandoned = false;
+    const bool result = work(link->command);
+    m_commandVersion = link->command.version();
+    m_listCount = link->command.listCount();
+    m_transferFailed = link->command.lastOutcome() == GeneralCommand::Outcome::Failed && !result;
+    return result;
+}
+
 void RV480Data::registerMetaTypes()
 {
     const int listType = qRegisterMetaType<QList<QVariantMap>>("QList<QVariantMap>");
@@ -272,7 +293,7 @@ bool RV480Data::open(ushort VID, ushort PID)
     if (!m_waiting && stuck())
         retire(true);
     m_commandVersion.clear();
-    return run(QStringLiteral("open"), [VID, PID](GeneralCommand &c) {
+    return runHere(QStringLiteral("open"), [VID, PID](GeneralCommand &c) {
         c.clearVersion();
         return c.opendevice(VID, PID);
     });
@@ -283,7 +304,7 @@ bool RV480Data::openPath(const QByteArray &path)
     if (!m_waiting && stuck())
         retire(true);
     m_commandVersion.clear();
-    return run(QStringLiteral("open"), [path](GeneralCommand &c) {
+    return runHere(QStringLiteral("open"), [path](GeneralCommand &c) {
         c.clearVersion();
         return c.openPath(path.constData());
     });

@@ -15,7 +15,8 @@
 // returns, and open() and close() let go of that worker (it closes its own
 // handle when the transfer returns) instead of waiting for it. A command
 // asked for while another one waits (from an event handled during the wait)
-// fails at once and reaches nothing.
+// fails at once and reaches nothing. Opening the device asks only the
+// kernel and is done on the calling thread (see runHere).
 
 #include "HIDCommand/generalcommand.h"
 
@@ -133,6 +134,12 @@ private:
 
     // Runs work on the worker and waits for it (see the class comment).
     bool run(const QString &what, std::function<bool(GeneralCommand &)> work);
+    // Runs work on the calling thread while the worker is idle, with no
+    // event loop: for opening, which asks the kernel, not the switch. The
+    // screens open from a click handler, and events handled inside it would
+    // be pointer events delivered within the click's own delivery, which Qt
+    // Quick drops.
+    bool runHere(const QString &what, std::function<bool(GeneralCommand &)> work);
     // Lets go of the worker: joined when idle, otherwise left to end by
     // itself once its transfer returns. A new worker takes its place when
     // replace is set.

@@ -46,6 +46,7 @@ struct State
     std::map<int, unsigned char> replyIds;
     int transfers = 0;
     int releases = 0;
+    int openDelayMs = 0;
 };
 
 State &state()
@@ -86,6 +87,18 @@ bool transferTime(std::unique_lock<std::recursive_mutex> &lock)
     return false;
 }
 
+// Sleeps as delayOpen asked, without holding the fake's lock.
+void openTime()
+{
+    int ms = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex());
+        ms = state().openDelayMs;
+    }
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
 // Handles are addresses inside this array, a new one for every open.
 unsigned char handleStore[64];
 
@@ -107,6 +120,7 @@ void release()
     ++state().releases;
     released().notify_all();
 }
+void delayOpen(int ms) { std::lock_guard<std::recursive_mutex> lock(mutex()); state().openDelayMs = ms; }
 int transfersStarted() { std::lock_guard<std::recursive_mutex> lock(mutex()); return state().transfers; }
 void setReplyId(int k, unsigned char id) { state().replyIds[k] = id; }
 std::vector<std::string> openedPaths() { std::lock_guard<std::recursive_mutex> lock(mutex()); return state().openedPaths; }
@@ -170,6 +184,7 @@ int HID_API_EXPORT HID_API_CALL hid_exit(void)
 hid_device *HID_API_EXPORT HID_API_CALL hid_open(unsigned short vendor_id, unsigned short product_id,
                                                  const wchar_t *serial_number)
 {
+    hidfake::openTime();
     std::lock_guard<std::recursive_mutex> lock(hidfake::mutex());
     auto &s = hidfake::state();
     s.vendorId = vendor_id;
@@ -187,6 +202,7 @@ hid_device *HID_API_EXPORT HID_API_CALL hid_open(unsigned short vendor_id, unsig
 
 hid_device *HID_API_EXPORT HID_API_CALL hid_open_path(const char *path)
 {
+    hidfake::openTime();
     std::lock_guard<std::recursive_mutex> lock(hidfake::mutex());
     auto &s = hidfake::state();
     s.openedPath = path ? path : "";

@@ -42,6 +42,8 @@ void setDevices(const std::vector<Device> &devices);
 void delayTransfer(int k, int ms);
 // Lets every transfer held by delayTransfer(k, -1) return (with an error).
 void release();
+// Every hid_open / hid_open_path takes ms milliseconds (0 by default).
+void delayOpen(int ms);
 // Feature transfers that have started (the delayed one included).
 int transfersStarted();
 // The reply to the k-th read carries this report ID instead of the reply's.

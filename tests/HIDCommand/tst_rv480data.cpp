@@ -51,6 +51,7 @@ private slots:
     void refusedOrFailed_data();
     void refusedOrFailed();
     void stalledCommandKeepsEventLoopRunning();
+    void openHandlesNoEvents();
     void abandonedTransferIsNotContinued();
     void commandDuringWaitFailsAtOnce();
     void destroyedWhileWaiting();
@@ -432,6 +433,36 @@ void TestRV480Data::stalledCommandKeepsEventLoopRunning()
     // Once the write returns (with an error here), the worker takes commands again.
     hidfake::release();
     QTRY_VERIFY(bridge.heartBeat());
+}
+
+// Opening talks to the kernel, not to the switch, and the screens open from
+// a click handler: a local event loop there would deliver further pointer
+// events inside the click's own delivery, which Qt Quick drops ("nested
+// sendEvent() is not allowed"), leaving a button pressed for ever. So
+// open() handles no event of the calling thread, however long it takes.
+void TestRV480Data::openHandlesNoEvents()
+{
+    RV480Data bridge;
+    hidfake::delayOpen(150);
+    QSignalSpy busy(&bridge, &RV480Data::busyChanged);
+    bool fired = false;
+    QTimer::singleShot(0, &bridge, [&fired] { fired = true; });
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    QVERIFY(!fired);
+    QCOMPARE(busy.count(), 0);
+    QVERIFY(!bridge.property("transferFailed").toBool());
+    QVERIFY(bridge.openPath("fake-hidraw0"));
+    QVERIFY(!fired);
+    QTRY_VERIFY(fired);
+    // The handle is the worker's afterwards: commands go through it.
+    QVERIFY(bridge.getFWAPProtocolVersion());
+    QCOMPARE(bridge.version(), QStringLiteral("10611"));
+
+    // Without a switch it fails, with nothing left open.
+    hidfake::setDeviceAttached(false);
+    hidfake::setDevices({});
+    QVERIFY(!bridge.open(0x1209, 0x0001));
+    QVERIFY(!bridge.getFWAPProtocolVersion());
 }
 
 void TestRV480Data::abandonedTransferIsNotContinued()
