@@ -131,8 +131,9 @@ class Program:
         self._lines = []
         self._changed = threading.Condition()
         self.mark = 0
+        # A group of its own, so that stopping reaches whatever it started.
         self.process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                        stderr=subprocess.STDOUT, preexec_fn=preexec_fn)
+                                        stderr=subprocess.STDOUT, preexec_fn=preexec_fn, start_new_session=True)
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
         _running.append(self)
@@ -204,17 +205,26 @@ class Program:
         except subprocess.TimeoutExpired:
             fail("%s did not end within %.0f s" % (self.name, timeout))
 
+    def _signal_group(self, number):
+        try:
+            os.killpg(self.process.pid, number)
+        except ProcessLookupError:
+            pass
+
     def stop(self, grace=TERM_GRACE):
-        """Ends the program: SIGTERM, then SIGKILL after `grace` seconds.
-        Returns True when it was still running. Safe to call more than once."""
+        """Ends the program and what it started: SIGTERM, then SIGKILL after
+        `grace` seconds. Returns True when it was still running. Safe to
+        call more than once."""
         alive = self.process.poll() is None
         if alive:
-            self.process.terminate()
+            self._signal_group(signal.SIGTERM)
             try:
                 self.process.wait(grace)
             except subprocess.TimeoutExpired:
-                self.process.kill()
+                self._signal_group(signal.SIGKILL)
                 self.process.wait()
+        # Anything of its group still holding the output open goes as well.
+        self._signal_group(signal.SIGKILL)
         self._reader.join(5)
         if self._log and not self._log.closed:
             with self._changed:
