@@ -288,7 +288,7 @@ def scenario_template_one_unit(home):
         if lists():
             fail("a list was sent before the user chose \"Continue\"")
         app.set_mark()
-        click(*CONFIRM_RIGHT)          # "Continue"
+        click(*CONFIRM_RIGHT)                   # "Continue"
         app.wait_for_log("sendListAmountClose ok.")
         # The result takes the question's place and stays shown: looked at
         # again after half a second, since staying takes time to show.
@@ -531,7 +531,7 @@ def quit_from_editor(app):
     # "Do you want to save the change? If yes, please save the configuration
     # before leaving." on two lines.
     expect_lines(2, "the save reminder")
-    click(*CONFIRM_LEFT)               # "Quit"
+    click(*CONFIRM_LEFT)                        # "Quit"
     status = app.wait_exit()
     if status != 0:
         fail("the utility ended with status %d:\n%s" % (status, app.tail()))
@@ -740,7 +740,7 @@ def scenario_quit_home(home):
             wait_dialog("confirm")
         if not app.running():
             fail("the utility ended after \"Cancel\"")
-        click(*CONFIRM_LEFT)               # "OK"
+        click(*CONFIRM_LEFT)                        # "OK"
         status = app.wait_exit()
         if status != 0:
             fail("the utility ended with status %d:\n%s" % (status, app.tail()))
