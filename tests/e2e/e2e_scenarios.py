@@ -29,16 +29,16 @@ import json
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 import orva_driver
+import orvatest
 from orva_driver import (ALERT_OK, CLOSE_CONTROL, CONFIRM_LEFT, CONFIRM_RIGHT, MONITOR_BLUE, NAME, NEW_BUTTON,
                          POPUP_CLOSE, POPUP_NEXT, RECENT_ROW_1, SAVE_DEVICE, SAVE_LOCAL, VERTICAL_BUTTON, Failure,
                          Frame, Utility, cell_body, cell_tile, choose_port, choose_resolution, click, dialog_state,
                          double_click, expect_lines, expect_list, fail, keys, near, park_pointer, set_mouse,
                          switch_record, template_center, type_text, upload, visible_windows, wait_dialog,
-                         wait_editor, wait_home, wait_no_dialog, wait_until, xdo)
+                         wait_editor, wait_home, wait_no_dialog, wait_still, wait_until, xdo)
 
 
 def monitor_at(row, col):
@@ -75,9 +75,8 @@ def rv480dl(home, *args, expect=0):
     tool = os.environ.get("ORVA_CLI", "")
     if not tool:
         fail("ORVA_CLI is not set")
-    env = dict(os.environ, HOME=home, TMPDIR=home)
     try:
-        done = subprocess.run([tool] + list(args), env=env, capture_output=True, text=True, timeout=30)
+        done = orvatest.run_tool([tool] + list(args), env=orvatest.environment(home), timeout=30)
     except subprocess.TimeoutExpired:
         fail("rv480dl %s did not end within 30 s" % " ".join(args))
     if done.returncode != expect:
@@ -289,9 +288,10 @@ def scenario_template_one_unit(home):
         if lists():
             fail("a list was sent before the user chose \"Continue\"")
         app.set_mark()
-        click(*CONFIRM_RIGHT, settle=0)          # "Continue"
+        click(*CONFIRM_RIGHT)                   # "Continue"
         app.wait_for_log("sendListAmountClose ok.")
-        # The result takes the question's place and stays shown.
+        # The result takes the question's place and stays shown: looked at
+        # again after half a second, since staying takes time to show.
         wait_dialog("alert-success")
         time.sleep(0.5)
         wait_dialog("alert-success", timeout=1)
@@ -376,7 +376,7 @@ def scenario_stalled(home):
         click(*SAVE_DEVICE)
         wait_dialog("popup-asking")
         app.set_mark()
-        click(*POPUP_NEXT, settle=0)
+        click(*POPUP_NEXT)
         wait_dialog("popup-waiting", timeout=3)
         app.wait_for_log("no answer from the switch within 1000 ms", timeout=8)
         wait_dialog("alert-failure", timeout=3)
@@ -442,7 +442,8 @@ def scenario_no_switch(home):
             click(*POPUP_NEXT)
             park_pointer()
             wait_dialog("popup-not-ready")
-        # No timer runs: still there after the 2000 ms an open would wait.
+        # No timer runs: still there after the 2000 ms an open would wait
+        # (the time has to pass for that to show).
         time.sleep(2.5)
         wait_dialog("popup-not-ready", timeout=1)
         if "device num:" in app.text():
@@ -463,9 +464,9 @@ def scenario_popup_closed(home):
         click(*SAVE_DEVICE)
         wait_dialog("popup-asking")
         app.set_mark()
-        click(*POPUP_NEXT, settle=0)
+        click(*POPUP_NEXT)
         wait_dialog("popup-waiting", timeout=1.5)
-        click(*POPUP_CLOSE, settle=0)
+        click(*POPUP_CLOSE)
         wait_until(lambda: "device num:" not in app.since_mark()
                    and dialog_state(Frame()) is None, 1.5, "the popup to hide before the wait ends")
         app.wait_for_log("sendListAmountClose ok.")
@@ -530,7 +531,7 @@ def quit_from_editor(app):
     # "Do you want to save the change? If yes, please save the configuration
     # before leaving." on two lines.
     expect_lines(2, "the save reminder")
-    click(*CONFIRM_LEFT, settle=0)               # "Quit"
+    click(*CONFIRM_LEFT)                        # "Quit"
     status = app.wait_exit()
     if status != 0:
         fail("the utility ended with status %d:\n%s" % (status, app.tail()))
@@ -562,7 +563,7 @@ def scenario_profile(home):
         click(*CONFIRM_LEFT)
         dialog = wait_until(lambda: visible_windows("Input the file name"), 10, "the save file dialog")[0]
         xdo("windowfocus", "--sync", dialog[0])
-        time.sleep(0.3)
+        wait_still()                             # the dialog has drawn its file list and name field
         type_text(target)
         keys("Return")
         wait_until(lambda: not visible_windows("Input the file name"), 5, "the save dialog to close")
@@ -711,7 +712,9 @@ def scenario_instance_quit(home):
         wait_dialog("confirm")
         click(*CONFIRM_RIGHT)
         wait_no_dialog()
-        time.sleep(0.5)
+        # Still running and taking input: a monitor can be placed after it.
+        if first.running():
+            place(2, 2)
         if not first.running():
             fail("the utility ended after the reminder's \"OK\"")
         # "Quit" on the left ends the program with status 0.
@@ -731,12 +734,13 @@ def scenario_quit_home(home):
         expect_lines(1, "the quit question")         # "Do you want to quit?"
         click(*CONFIRM_RIGHT)                        # "Cancel"
         wait_no_dialog()
-        time.sleep(0.5)
+        # Still running and taking input: the question comes again.
+        if app.running():
+            click(*CLOSE_CONTROL)
+            wait_dialog("confirm")
         if not app.running():
             fail("the utility ended after \"Cancel\"")
-        click(*CLOSE_CONTROL)
-        wait_dialog("confirm")
-        click(*CONFIRM_LEFT, settle=0)               # "OK"
+        click(*CONFIRM_LEFT)                        # "OK"
         status = app.wait_exit()
         if status != 0:
             fail("the utility ended with status %d:\n%s" % (status, app.tail()))
@@ -773,9 +777,8 @@ def main():
         return 1
     started = time.time()
     orva_driver.FAILURE_SHOT = os.path.join(os.getcwd(), "e2e-%s-failure.png" % name)
-    with tempfile.TemporaryDirectory(prefix="orva-e2e-") as home:
-        # The single-instance socket lives in TMPDIR: keep it private.
-        os.environ["TMPDIR"] = home
+    # The single-instance socket lives in TMPDIR: keep it private.
+    with orvatest.private_home(prefix="orva-e2e-") as home:
         try:
             SCENARIOS[name](home)
         except Failure as e:

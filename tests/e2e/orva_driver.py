@@ -1,32 +1,36 @@
 """Drives the real utility from outside, as a user would: xdotool for the
 pointer and the keyboard, ImageMagick's import for looking at the screen.
 
-Used by the end-to-end scenarios (e2e_scenarios.py) and the screenshot
-script of the upload popup (upload_screens.py). Runs inside tests/xvfb.sh;
-the executable comes from $ORVA_APP. The main window is 1280 x 720 at the
-screen's top-left corner; every position below is in screen pixels.
+Used by the end-to-end scenarios (e2e_scenarios.py), the start-up
+scenarios and the screenshot script of the upload popup (upload_screens.py).
+Runs inside tests/xvfb.sh; the executable comes from $ORVA_APP. The main
+window is 1280 x 720 at the screen's top-left corner; every position below is
+in screen pixels. Starting, waiting and stopping are tests/support/orvatest.py's.
 """
 
 import json
 import os
 import shutil
 import subprocess
+import sys
 import time
 
-APP = os.environ.get("ORVA_APP", "")
-NAME = "RV480DL Driftway Switching Utility"
-IMPORT = "/usr/bin/import"
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import orvatest  # noqa: E402
+from orvatest import Failure, xdo  # noqa: E402,F401  (the scenarios take them from here)
+
+APP = os.environ.get("ORVA_APP", "")
+NAME = orvatest.APP_TITLE
+IMPORT = "/usr/bin/import"
+# Millisecond times on every line, for the upload timing.
+TIMED_PATTERN = "[%{time process}] %{file}:%{line} %{function}: %{message}"
 
 # Colours of the interface.
 DARK_BLUE = (8, 69, 118)        # "#084576": title strips, buttons, text
 PANEL_GREY = (241, 241, 241)    # "#F1F1F1": dialog bodies
 NAME_STRIP = (225, 223, 223)    # "#E1DFDF": the editor's file-name strip
 MONITOR_BLUE = (74, 144, 226)   # "#4A90E2": a placed monitor
-
-
-class Failure(Exception):
-    pass
 
 
 # Where fail() keeps a picture of the screen at the moment of a failure.
@@ -43,16 +47,15 @@ def fail(message):
     raise Failure(message)
 
 
-def wait_until(condition, timeout, what, interval=0.1):
-    """Polls condition() until it returns something true; fails after timeout."""
-    deadline = time.time() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.time() > deadline:
-            fail("timed out after %.0f s waiting for %s" % (timeout, what))
-        time.sleep(interval)
+def wait_until(condition, timeout, what, interval=0.05):
+    """Polls condition() until it returns something true; fails after timeout
+    (with a picture of the screen)."""
+    try:
+        return orvatest.wait_until(condition, timeout, what, interval)
+    except Failure as e:
+        if "(screen at the failure" in str(e):
+            raise
+        fail(str(e))
 
 
 # ---------------------------------------------------------------------------
@@ -82,6 +85,12 @@ class Frame:
             pos = end
         self.width, self.height = int(fields[1]), int(fields[2])
         self.pixels = data[pos + 1:]
+
+    def region(self, rect):
+        """The raw pixels of rect (x, y, w, h), for telling pictures apart."""
+        x0, y0, w, h = rect
+        return b"".join(self.pixels[((y * self.width) + x0) * 3:((y * self.width) + x0 + w) * 3]
+                        for y in range(y0, y0 + h))
 
     def pixel(self, x, y):
         i = (y * self.width + x) * 3
@@ -129,39 +138,41 @@ def missing_tools():
     return missing
 
 
-def xdo(*args):
-    return subprocess.run(["xdotool"] + [str(a) for a in args], capture_output=True, text=True).stdout
-
-
 def visible_windows(title=None):
     """(id, title, x, y, width, height) of the mapped top-level windows."""
-    found = []
-    for wid in xdo("search", "--onlyvisible", "--name", "").split():
-        name = xdo("getwindowname", wid).strip()
-        if title is not None and name != title:
-            continue
-        geometry = xdo("getwindowgeometry", wid)
-        x = y = w = h = -1
-        for line in geometry.splitlines():
-            line = line.strip()
-            if line.startswith("Position:"):
-                x, y = [int(v) for v in line.split()[1].split(",")]
-            elif line.startswith("Geometry:"):
-                w, h = [int(v) for v in line.split()[1].split("x")]
-        found.append((wid, name, x, y, w, h))
-    return found
+    return orvatest.windows(title, visible=True)
 
 
-def click(x, y, settle=0.15):
+# A click needs no pause after it: the utility takes the pointer's events in
+# the order they are sent, and what a click opens is awaited on the screen
+# before it is used.
+def click(x, y):
     xdo("mousemove", "--sync", x, y)
     xdo("click", 1)
-    time.sleep(settle)
+
+
+def click_until_changed(point, rect, what, timeout=5):
+    """Clicks at point and waits until the screen in rect shows something else."""
+    before = Frame().region(rect)
+    click(*point)
+    wait_until(lambda: Frame().region(rect) != before, timeout, what)
+
+
+def wait_still(rect=(0, 0, 1280, 720), timeout=5):
+    """Waits until two pictures of rect in a row are the same (nothing moves)."""
+    last = [Frame().region(rect)]
+
+    def still():
+        now = Frame().region(rect)
+        same = now == last[0]
+        last[0] = now
+        return same
+    wait_until(still, timeout, "the screen to stop changing")
 
 
 def double_click(x, y):
     xdo("mousemove", "--sync", x, y)
     xdo("click", "--repeat", 2, "--delay", 80, 1)
-    time.sleep(0.15)
 
 
 def park_pointer():
@@ -182,65 +193,12 @@ def type_text(text):
 # The utility's process
 # ---------------------------------------------------------------------------
 
-class Utility:
-    """One run of the utility with its own HOME; stdout and stderr go to a log."""
-
-    def __init__(self, home, log_name="utility.log"):
-        if not APP:
-            fail("ORVA_APP is not set")
-        self.log_path = os.path.join(home, log_name)
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local/share"),
-                   XDG_RUNTIME_DIR=os.path.join(home, "runtime"), TMPDIR=home)
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-        # Millisecond times on every line, for the upload timing.
-        env["QT_MESSAGE_PATTERN"] = "[%{time process}] %{file}:%{line} %{function}: %{message}"
-        self.log = open(self.log_path, "w")
-        self.process = subprocess.Popen([APP], env=env, stdout=self.log, stderr=subprocess.STDOUT)
-        self.mark = 0
-
-    def text(self):
-        with open(self.log_path, errors="replace") as f:
-            return f.read()
-
-    def set_mark(self):
-        """Later waits only look at what is logged from now on."""
-        self.mark = len(self.text())
-
-    def since_mark(self):
-        return self.text()[self.mark:]
-
-    def wait_for_log(self, needle, timeout=15):
-        def seen():
-            if needle in self.since_mark():
-                return True
-            if self.process.poll() is not None:
-                fail("the utility ended (status %s) while waiting for %r:\n%s"
-                     % (self.process.returncode, needle, self.tail()))
-            return False
-        wait_until(seen, timeout, "the log line %r" % needle)
-
-    def tail(self, lines=25):
-        return "\n".join(self.text().splitlines()[-lines:])
-
-    def running(self):
-        return self.process.poll() is None
-
-    def wait_exit(self, timeout=10):
-        try:
-            return self.process.wait(timeout)
-        except subprocess.TimeoutExpired:
-            fail("the utility did not end within %d s" % timeout)
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        self.log.close()
+def Utility(home, log_name="utility.log", **options):
+    """One run of the utility with its own HOME, its log in home/log_name,
+    every line stamped with the milliseconds since its start."""
+    if not APP:
+        fail("ORVA_APP is not set")
+    return orvatest.start_app(APP, home, log_name, message_pattern=TIMED_PATTERN, **options)
 
 
 # ---------------------------------------------------------------------------
@@ -358,7 +316,6 @@ def choose_resolution(text):
     keys(*(["Down"] * index))
     keys("Return")
     wait_until(lambda: not popup_windows(), 5, "the drop-down to close")
-    time.sleep(0.1)
 
 
 def choose_port(row, col, port):
@@ -375,8 +332,9 @@ def choose_port(row, col, port):
 
 
 def open_settings_entry(entry):
-    click(*SETTINGS_BUTTON)
-    click(*SETTINGS_ENTRY[entry], settle=0.3)
+    x, y = SETTINGS_ENTRY[entry]
+    click_until_changed(SETTINGS_BUTTON, (x - 60, y - 10, 120, 20), "the settings menu")
+    click(x, y)
 
 
 def set_mouse(acceleration, level, position):
@@ -389,11 +347,12 @@ def set_mouse(acceleration, level, position):
         click(*ACCELERATION_CHECK)
     if acceleration:
         click(*acceleration_level(level))
-    click(*ACCELERATION_OK, settle=0.3)
+    click(*ACCELERATION_OK)
+    wait_until(lambda: not dialog_title_at(Frame(), 283), 5, "the mouse acceleration dialog to close")
     open_settings_entry("position")
     wait_until(lambda: dialog_title_at(Frame(), 241), 5, "the mouse position dialog")
     click(*POSITION_CHOICE[position])
-    click(*POSITION_OK, settle=0.3)
+    click(*POSITION_OK)
     wait_until(lambda: not any(dialog_title_at(Frame(), y) for y in (241, 283)), 5,
                "the mouse dialogs to close")
 
@@ -515,7 +474,7 @@ def upload(app, result="alert-success", timeout=15):
     click(*SAVE_DEVICE)
     wait_dialog("popup-asking")
     app.set_mark()
-    click(*POPUP_NEXT, settle=0)
+    click(*POPUP_NEXT)
     wait_dialog(result, timeout)
     return upload_timing(app.since_mark())
 

@@ -15,13 +15,13 @@ tools/screenshots/upload.sh runs the three stages.
 
 import os
 import sys
-import tempfile
 import time
 
 import orva_driver
+import orvatest
 from orva_driver import (ALERT_OK, CONFIRM_LEFT, NEW_BUTTON, POPUP_NEXT, SAVE_DEVICE, Failure, Frame, Utility,
                          cell_body, choose_port, choose_resolution, click, dialog_state, expect_lines, park_pointer,
-                         screenshot, wait_dialog, wait_editor, wait_home, wait_no_dialog, xdo)
+                         screenshot, wait_dialog, wait_editor, wait_home, wait_no_dialog, wait_still, wait_until, xdo)
 
 OUT = "."
 
@@ -30,7 +30,10 @@ def shot(name, state, lines=None):
     """Keeps a picture of the window once the overlay shows `state` (with a
     message of `lines` lines)."""
     wait_dialog(state)
-    time.sleep(0.2)
+    # The waiting animation never stands still; anything else is taken
+    # once it has finished drawing.
+    if state != "popup-waiting":
+        wait_still()
     if lines is not None:
         expect_lines(lines, name)
     path = os.path.join(OUT, name + ".png")
@@ -58,11 +61,14 @@ def stage_switch(app):
     ask()
     shot("popup-asking", "popup-asking")
     # The next button while hovered.
+    button = (POPUP_NEXT[0] - 16, POPUP_NEXT[1] - 16, 32, 32)
+    plain = Frame().region(button)
     xdo("mousemove", "--sync", *POPUP_NEXT)
-    time.sleep(0.3)
+    wait_until(lambda: Frame().region(button) != plain, 5, "the next button's hover look")
+    wait_still()
     screenshot(os.path.join(OUT, "popup-asking-hover.png"))
     print("  popup-asking-hover.png")
-    click(*POPUP_NEXT, settle=0)
+    click(*POPUP_NEXT)
     park_pointer()
     shot("popup-waiting", "popup-waiting")
     shot("alert-success", "alert-success", lines=1)
@@ -74,7 +80,7 @@ def stage_switch(app):
     choose_port(2, 3, 6)
     park_pointer()
     ask()
-    click(*POPUP_NEXT, settle=0)
+    click(*POPUP_NEXT)
     park_pointer()
     shot("confirm-secondary-ports", "confirm-caution", lines=3)
     click(*CONFIRM_LEFT)                         # "Cancel"
@@ -85,7 +91,7 @@ def stage_switch(app):
     choose_port(2, 2, 5)
     park_pointer()
     ask()
-    click(*POPUP_NEXT, settle=0)
+    click(*POPUP_NEXT)
     park_pointer()
     shot("alert-ports", "alert-failure", lines=3)
     click(*ALERT_OK)
@@ -95,7 +101,7 @@ def stage_switch(app):
     click(*cell_body(2, 6))
     park_pointer()
     ask()
-    click(*POPUP_NEXT, settle=0)
+    click(*POPUP_NEXT)
     park_pointer()
     shot("alert-span", "alert-failure", lines=4)
 
@@ -103,7 +109,7 @@ def stage_switch(app):
 def stage_refusing(app):
     new_with_one_monitor(app)
     ask()
-    click(*POPUP_NEXT, settle=0)
+    click(*POPUP_NEXT)
     park_pointer()
     shot("alert-failure", "alert-failure", lines=1)
 
@@ -117,6 +123,7 @@ def stage_absent(app):
     # Pressing next again keeps it there.
     click(*POPUP_NEXT)
     park_pointer()
+    # Staying takes time to show: looked at again after half a second.
     time.sleep(0.5)
     if dialog_state(Frame()) != "popup-not-ready":
         orva_driver.fail("the popup left the not-ready state without a switch")
@@ -137,8 +144,7 @@ def main():
         print("not installed: " + ", ".join(orva_driver.missing_tools()))
         return 1
     orva_driver.FAILURE_SHOT = os.path.join(OUT, "failure-%s.png" % stage)
-    with tempfile.TemporaryDirectory(prefix="orva-shots-") as home:
-        os.environ["TMPDIR"] = home
+    with orvatest.private_home(prefix="orva-shots-") as home:
         app = Utility(home)
         try:
             STAGES[stage](app)

@@ -29,12 +29,15 @@ import tempfile
 import time
 import xml.etree.ElementTree as ET
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import orvatest  # noqa: E402
+
 PREFIX = "/usr"
 CATALOGUES = ["en", "cn_t", "cn", "jp", "de", "py", "ko", "fr", "es", "po"]
 ICON_SIZES = [16, 32, 48, 64, 128, 256]
 QM_MAGIC = bytes([0x3C, 0xB8, 0x64, 0x18, 0xCA, 0xEF, 0x9C, 0x95, 0xCD, 0x21, 0x1C, 0xBF, 0x60, 0xA1, 0xBD, 0xDD])
 GERMAN = 4
-WINDOW_TITLE = "RV480DL Driftway Switching Utility"
+WINDOW_TITLE = orvatest.APP_TITLE
 NEW_BUTTON = (170, 225)   # "New" on the home page, in window coordinates
 
 faults = []
@@ -227,52 +230,25 @@ class Run:
         config = os.path.join(home, ".config", "ORVA")
         os.makedirs(config)
         os.chmod(home, 0o700)
-        with open(os.path.join(config, "RV480DL Driftway Switching Utility.conf"), "w") as f:
+        with open(os.path.join(config, WINDOW_TITLE + ".conf"), "w") as f:
             f.write("[General]\nlanguage=%d\n" % GERMAN)
-        env = dict(os.environ, HOME=home, TMPDIR=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=home)
-        env.pop("QT_MESSAGE_PATTERN", None)
-        self.log_path = os.path.join(home, "utility.log")
-        self.log = open(self.log_path, "w")
-        self.process = subprocess.Popen([launcher], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.program = orvatest.start_app(launcher, home)
 
     def text(self):
-        with open(self.log_path, errors="replace") as f:
-            return f.read()
+        return self.program.text()
 
     def wait_for(self, needle, timeout):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            if needle in self.text():
-                return True
-            if self.process.poll() is not None:
-                break
-            time.sleep(0.1)
-        return needle in self.text()
+        return self.program.log_within(needle, timeout)
 
     def window(self, timeout=20):
         """The utility's main window: its largest top-level window of that title."""
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            # Every window, then by name: xdotool's own name and visibility
-            # filters miss the frameless window.
-            best = None
-            for wid in subprocess.run(["xdotool", "search", "--name", ""],
-                                      capture_output=True, text=True).stdout.split():
-                name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout
-                if name.strip() != WINDOW_TITLE:
-                    continue
-                geometry = subprocess.run(["xdotool", "getwindowgeometry", wid],
-                                          capture_output=True, text=True).stdout
-                for line in geometry.splitlines():
-                    if "Geometry:" in line:
-                        w, h = (int(v) for v in line.split("Geometry:")[1].strip().split("x"))
-                        if w >= 1280 and h >= 720 and (best is None or w * h > best[1]):
-                            best = (wid, w * h)
-            if best:
-                return best[0]
-            time.sleep(0.2)
-        return None
+        def main_window():
+            big = [w for w in orvatest.windows(WINDOW_TITLE) if w.width >= 1280 and w.height >= 720]
+            return max(big, key=lambda w: w.width * w.height) if big else None
+        try:
+            return orvatest.wait_until(main_window, timeout, "the main window").wid
+        except orvatest.Failure:
+            return None
 
     def click_new(self):
         wid = self.window()
@@ -280,22 +256,31 @@ class Run:
             return False
         self.wid = wid
         self.wait_for("- loading", 10)
-        time.sleep(1.5)   # let the home page finish its first frame
-        subprocess.run(["xdotool", "mousemove", "--window", wid, str(NEW_BUTTON[0]), str(NEW_BUTTON[1]),
-                        "click", "1"], check=True)
+        # The home page has drawn its first frame once its window stops changing.
+        wait_drawn(wid)
+        orvatest.xdo("mousemove", "--window", wid, NEW_BUTTON[0], NEW_BUTTON[1], "click", "1")
         return True
 
     def stop(self):
-        alive = self.process.poll() is None
-        if alive:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        self.log.close()
-        return alive
+        return self.program.stop()
+
+
+def wait_drawn(wid, timeout=10):
+    """Waits until the window shows something other than its empty start
+    and two pictures of it in a row are the same."""
+    def picture():
+        return subprocess.run(["import", "-window", wid, "-depth", "8", "rgb:-"], capture_output=True).stdout
+    last = [picture()]
+
+    def settled():
+        now = picture()
+        same = now == last[0] and len(set(now[::3 * 97])) > 1
+        last[0] = now
+        return same
+    try:
+        orvatest.wait_until(settled, timeout, "the home page to be drawn", interval=0.1)
+    except orvatest.Failure as e:
+        fail(str(e))
 
 
 def start_checks(args, root, exe, work):
@@ -342,6 +327,8 @@ def start_checks(args, root, exe, work):
                                       capture_output=True, text=True).stdout.split()
                 if run.wid not in same:
                     fail("the window's class is not StartupWMClass=%s" % args.wm_class)
+            # An absence is shown only by waiting: three times as long as
+            # the installation without the resource needed to say it.
             run.wait_for(missing_line, max(3.0, 3 * needed))
             if missing_line in run.text():
                 fail("the installed utility did not find resolution.res:\n" + run.text())
@@ -371,8 +358,8 @@ def main():
         exe = check_tree(args, root)
         if faults:
             return 1
-        if shutil.which("xdotool") is None or not os.environ.get("DISPLAY"):
-            print("the start-up checks need xdotool and an X display")
+        if not orvatest.have_xdotool() or shutil.which("import") is None:
+            print("the start-up checks need xdotool, ImageMagick's import and an X display")
             return 77
         start_checks(args, root, exe, work)
     if faults:

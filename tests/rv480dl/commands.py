@@ -8,9 +8,11 @@ where a switch is needed.
 import ctypes
 import json
 import os
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import orvatest  # noqa: E402
 
 TOOL, VSWITCH = sys.argv[1:3]
 FAILURES = []
@@ -33,14 +35,7 @@ Monitors: 1
 
 
 def run(*args, switch=None, stdin=None):
-    command = [TOOL] + list(args)
-    if switch is not None:
-        command = [VSWITCH, "--quiet"] + switch + ["--"] + command
-    result = subprocess.run(command, capture_output=True, text=True, input=stdin, timeout=60)
-    if switch is not None and result.returncode == 77:
-        print("the virtual switch cannot run here:\n" + result.stderr)
-        sys.exit(77)
-    return result
+    return orvatest.run_tool([TOOL] + list(args), VSWITCH, switch, input=stdin)
 
 
 def check(condition, what, result=None):
@@ -320,11 +315,8 @@ def test_access_denied(tmp):
     os.chmod(tmp, 0o755)
     os.chmod(out, 0o644)
     for args, what in ((["list"], "list"), (["upload", out], "upload")):
-        command = [VSWITCH, "--quiet", "--node-mode", "0600", "--", "setpriv", "--reuid=nobody", "--regid=nogroup",
-                   "--clear-groups", TOOL] + args
-        result = subprocess.run(command, capture_output=True, text=True, timeout=60)
-        if result.returncode == 77:
-            sys.exit(77)
+        command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", TOOL] + args
+        result = orvatest.run_tool(command, VSWITCH, ["--node-mode", "0600"])
         expect(result, 5, what + " of a switch the user may not open")
         check("udev rule 70-orva-rv480dl.rules" in result.stderr, what + ": the message names the udev rule", result)
 

@@ -21,6 +21,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import orvatest  # noqa: E402
+
 TOOL = sys.argv[1]
 LIMIT = 1024 * 1024
 FAILURES = []
@@ -66,7 +69,7 @@ def main():
         inputs, listener = make_inputs(tmp)
         private = os.path.join(tmp, "private")
         os.mkdir(private)
-        env = dict(os.environ, TMPDIR=private, HOME=private)
+        env = orvatest.environment(private)
         slowest = 0.0
         for what, path in inputs.items():
             for command in ("show", "export", "upload"):

@@ -19,6 +19,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import orvatest  # noqa: E402
+
 EXIT = {"uploaded": 0, "invalid-file": 3, "no-switch": 4, "does-not-fit": 6, "refused": 7}
 
 
@@ -95,13 +98,11 @@ def main():
         if case.get("answer") == "continue":
             command.append("--yes")
         record = os.path.join(tmp, "switch.json")
+        switch = None
         if case["switch"] is not None:
-            command = [vswitch, "--quiet", "--json", record] + switch_options(case["switch"]) + ["--"] + command
-        run = subprocess.run(command, capture_output=True, text=True, timeout=60)
-        if run.returncode == 77 and case["switch"] is not None:
-            print("the virtual switch cannot run here:\n" + run.stderr)
-            return 77
-        print("$ " + " ".join(command))
+            switch = ["--json", record] + switch_options(case["switch"])
+        run = orvatest.run_tool(command, vswitch, switch)
+        print("$ " + " ".join(run.args))
         print("exit status %d\n--- stderr\n%s--- stdout\n%s" % (run.returncode, run.stderr, run.stdout))
 
         want = EXIT[case["outcome"]]

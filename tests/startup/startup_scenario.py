@@ -25,101 +25,42 @@ import signal
 import socket
 import subprocess
 import sys
-import tempfile
-import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import orva_driver  # noqa: E402  (the e2e scenarios' way of driving the utility)
+import orvatest  # noqa: E402
+from orvatest import Failure, fail  # noqa: E402
 
 APP = os.environ["ORVA_APP"]
-NAME = "RV480DL Driftway Switching Utility"
+NAME = orvatest.APP_TITLE
 
 
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
+def Utility(home, log_name="utility.log", **options):
+    """One run of the utility with its own HOME, in the program's own log format."""
+    return orvatest.start_app(APP, home, log_name, **options)
 
 
-def environment(home):
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_DATA_HOME=os.path.join(home, ".local/share"),
-               XDG_RUNTIME_DIR=os.path.join(home, "runtime"))
-    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-    return env
+def message_box(program, timeout=15):
+    """Waits for the utility's message box (a small top-level window)."""
+    return orvatest.wait_window(orvatest.is_message_box, timeout, "a message box", program=program)
 
 
-class Utility:
-    def __init__(self, home, log_name="utility.log"):
-        self.log_path = os.path.join(home, log_name)
-        env = environment(home)
-        env.pop("QT_MESSAGE_PATTERN", None)
-        self.log = open(self.log_path, "w")
-        self.process = subprocess.Popen([APP], env=env, stdout=self.log, stderr=subprocess.STDOUT)
-
-    def text(self):
-        with open(self.log_path, errors="replace") as f:
-            return f.read()
-
-    def wait_for_log(self, needle, timeout=15):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            if needle in self.text():
-                return True
-            if self.process.poll() is not None:
-                return needle in self.text()
-            time.sleep(0.1)
-        return False
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        self.log.close()
+def expect_no_message_box():
+    boxes = orvatest.message_boxes()
+    if boxes:
+        fail("a message box was shown: %s" % (boxes,))
 
 
-def windows():
-    """(id, width, height) of every top-level window of the utility."""
-    # Every window, then by name: a search by name alone misses some.
-    out = subprocess.run(["xdotool", "search", "--name", ""], capture_output=True, text=True).stdout
-    found = []
-    for wid in out.split():
-        title = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout.strip()
-        if title != NAME:
-            continue
-        geometry = subprocess.run(["xdotool", "getwindowgeometry", wid], capture_output=True, text=True).stdout
-        size = [line for line in geometry.splitlines() if "Geometry:" in line]
-        if not size:
-            continue
-        w, h = size[0].split("Geometry:")[1].strip().split("x")
-        found.append((wid, int(w), int(h)))
-    return found
-
-
-def message_box(timeout=15):
-    """Waits for a small top-level window of the utility: the message box."""
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        boxes = [w for w in windows() if 100 < w[1] < 600 and 60 < w[2] < 400]
-        if boxes:
-            return boxes[0][0]
-        time.sleep(0.2)
-    return None
-
-
-def press_ok(window):
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=True)
+def expect_running(app, what):
+    if not app.running():
+        fail("the utility ended %s (status %s):\n%s" % (what, app.process.returncode, app.tail()))
 
 
 def screen(home, expected):
     app = Utility(home)
     try:
-        if not app.wait_for_log("- loading"):
+        if not app.log_within("- loading", 15):
             fail("no screen was loaded:\n" + app.text())
         line = [l for l in app.text().splitlines() if "- loading" in l][0]
         if not line.endswith("qrc:/Qml/" + expected):
@@ -132,40 +73,37 @@ def screen(home, expected):
 
 def software_renderer(home):
     """Without OpenGL the utility falls back to the software renderer."""
+    driver_ready()
     os.environ["QT_XCB_GL_INTEGRATION"] = "none"
     app = Utility(home)
     try:
-        if not app.wait_for_log("- loading"):
+        if not app.log_within("- loading", 15):
             fail("no screen was loaded:\n" + app.text())
         if "using the software renderer" not in app.text():
             fail("the software renderer was not chosen:\n" + app.text())
-        time.sleep(1.5)
-        if app.process.poll() is not None:
-            fail("the utility ended:\n" + app.text())
-        if not [w for w in windows() if (w[1], w[2]) == (1280, 720)]:
-            fail("no 1280 x 720 window")
+        # The 1280 x 720 window shows its first frame, drawn by that renderer.
+        orva_driver.wait_home(app)
+        expect_running(app, "after its first frame")
     finally:
         app.stop()
 
 
 def gate(home, outcome):
+    driver_ready()
     app = Utility(home)
     try:
-        if not app.wait_for_log("get m_version"):
+        if not app.log_within("get m_version", 15):
             fail("the switch was not asked for its version:\n" + app.text())
         if outcome == "run":
-            time.sleep(2)
-            if app.process.poll() is not None:
-                fail("the utility ended although the firmware is not newer:\n" + app.text())
-            if message_box(timeout=1):
-                fail("a message box was shown")
+            # The refusal's box is shown before any event is handled; once
+            # the home page is drawn, a box would be there already.
+            orva_driver.wait_home(app)
+            expect_running(app, "although the firmware is not newer")
+            expect_no_message_box()
             return
-        box = message_box()
-        if not box:
-            fail("no message box for newer firmware")
-        if app.process.poll() is not None:
-            fail("the utility ended before the box was dismissed")
-        press_ok(box)
+        box = message_box(app)
+        expect_running(app, "before the box was dismissed")
+        orvatest.press_return(box)
         try:
             status = app.process.wait(10)
         except subprocess.TimeoutExpired:
@@ -186,7 +124,7 @@ def language(home, stored, catalogue):
             f.write("[General]\nlanguage=%s\n" % stored)
     app = Utility(home)
     try:
-        if not app.wait_for_log("catalogue"):
+        if not app.log_within("catalogue", 15):
             fail("no language was applied:\n" + app.text())
         first = [l for l in app.text().splitlines() if "catalogue" in l][0]
         if not first.endswith("/lang/" + catalogue):
@@ -196,18 +134,17 @@ def language(home, stored, catalogue):
 
 
 def second_instance(home):
+    driver_ready()
     first = Utility(home, "first.log")
     try:
-        if not first.wait_for_log("- loading"):
+        if not first.log_within("- loading", 15):
             fail("the first instance did not start:\n" + first.text())
         second = Utility(home, "second.log")
         try:
-            box = message_box()
-            if not box:
-                fail("the second start showed no message box:\n" + second.text())
+            box = message_box(second)
             if "- loading" in second.text():
                 fail("the second instance loaded a screen")
-            press_ok(box)
+            orvatest.press_return(box)
             try:
                 status = second.process.wait(10)
             except subprocess.TimeoutExpired:
@@ -218,11 +155,14 @@ def second_instance(home):
                 fail("the second instance did not reach the first")
         finally:
             second.stop()
-        time.sleep(1.5)
-        if first.process.poll() is not None:
-            fail("the first instance ended")
-        if "The value is: " not in first.text():
-            fail("the first instance did not hear the second")
+        if not first.log_within("The value is: ", 10):
+            fail("the first instance did not hear the second:\n" + first.tail())
+        # It goes on taking input after hearing the second: "New" opens the editor.
+        expect_running(first, "after hearing the second")
+        orva_driver.wait_home(first)
+        orva_driver.click(*orva_driver.NEW_BUTTON)
+        orva_driver.wait_editor(first)
+        expect_running(first, "after hearing the second")
     finally:
         first.stop()
 
@@ -233,19 +173,20 @@ SERVER_NAME = "ORVA" + NAME
 def squatted_socket(home):
     """Another program listening on the name in the shared temporary folder
     neither stops the start nor hears from it."""
+    driver_ready()
     squatter = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     squatter.bind(os.path.join(os.environ["TMPDIR"], SERVER_NAME))
     squatter.listen(5)
     squatter.setblocking(False)
     app = Utility(home)
     try:
-        if not app.wait_for_log("- loading qrc:/Qml/main.qml"):
+        if not app.log_within("- loading qrc:/Qml/main.qml", 15):
             fail("the utility did not load its main window:\n" + app.text())
-        time.sleep(1.5)
-        if app.process.poll() is not None:
-            fail("the utility ended:\n" + app.text())
-        if message_box(timeout=1):
-            fail("a message box was shown")
+        # A start that reached the socket would have shown its box or
+        # handed over before loading; the drawn home page shows it runs on.
+        orva_driver.wait_home(app)
+        expect_running(app, "beside the foreign socket")
+        expect_no_message_box()
         try:
             squatter.accept()
             fail("the utility connected to the socket in the temporary folder")
@@ -292,7 +233,7 @@ def fifo_profile(home):
         orva_driver.double_click(*orva_driver.RECENT_ROW_1)
         orva_driver.wait_dialog("alert-failure", timeout=10)
         print("FIFO refused, failure alert shown after %.2f s (screen polling included)" % (time.monotonic() - start))
-        app.wait_for_log("is refused", timeout=2)
+        app.log_within("is refused", timeout=2)
         dismiss_alert()
         if not orva_driver.on_home_page(orva_driver.Frame()):
             fail("the home page is not shown after the alert")
@@ -300,52 +241,16 @@ def fifo_profile(home):
         app.stop()
 
 
-class LimitedUtility:
-    """The utility, which can be given a limit on the size of every file it
-    writes, as on a full disk (the signal for it ignored, so writes fail with
-    EFBIG). Its log goes through a pipe, which the limit does not touch."""
+def ignore_file_size_signal():
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
 
-    def __init__(self, home):
-        env = environment(home)
-        env.pop("QT_MESSAGE_PATTERN", None)
-        self.process = subprocess.Popen([APP], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                        preexec_fn=lambda: signal.signal(signal.SIGXFSZ, signal.SIG_IGN))
-        self.lines = []
-        self.reader = threading.Thread(target=self._read, daemon=True)
-        self.reader.start()
 
-    def _read(self):
-        for line in self.process.stdout:
-            self.lines.append(line.decode(errors="replace"))
-
-    def text(self):
-        return "".join(self.lines)
-
-    def tail(self, lines=25):
-        return "".join(self.lines[-lines:])
-
-    def wait_for_log(self, needle, timeout=15):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            if needle in self.text():
-                return
-            if self.process.poll() is not None:
-                break
-            time.sleep(0.1)
-        fail("no log line %r:\n%s" % (needle, self.tail()))
-
-    def limit_file_size(self, size):
-        hard = resource.prlimit(self.process.pid, resource.RLIMIT_FSIZE)[1]
-        resource.prlimit(self.process.pid, resource.RLIMIT_FSIZE, (size, hard))
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+def limit_file_size(app, size):
+    """From now on no file the utility writes grows beyond `size` bytes, as
+    on a full disk (the signal for it ignored, so writes fail with EFBIG).
+    Its log goes through a pipe, which the limit does not touch."""
+    hard = resource.prlimit(app.pid, resource.RLIMIT_FSIZE)[1]
+    resource.prlimit(app.pid, resource.RLIMIT_FSIZE, (size, hard))
 
 
 def full_disk(home):
@@ -365,14 +270,14 @@ def full_disk(home):
         old = f.read()
     seed_recent(home, target)
 
-    app = LimitedUtility(home)
+    app = Utility(home, preexec_fn=ignore_file_size_signal)
     try:
         orva_driver.wait_home(app)
         orva_driver.double_click(*orva_driver.RECENT_ROW_1)
         orva_driver.wait_editor(app)
         orva_driver.park_pointer()
         # From now on no file of the utility grows beyond 64 bytes.
-        app.limit_file_size(64)
+        limit_file_size(app, 64)
         # "Save to local", then "Save" (to the opened file) on the right.
         orva_driver.click(*orva_driver.SAVE_LOCAL)
         orva_driver.wait_dialog("confirm")
@@ -392,28 +297,32 @@ def full_disk(home):
 
 def main():
     scenario, args = sys.argv[1], sys.argv[2:]
-    with tempfile.TemporaryDirectory() as home:
-        # The single-instance socket lives in TMPDIR: keep it private.
-        os.environ["TMPDIR"] = home
-        if scenario == "screen":
-            screen(home, *args)
-        elif scenario == "gate":
-            gate(home, *args)
-        elif scenario == "language":
-            language(home, *args)
-        elif scenario == "software-renderer":
-            software_renderer(home)
-        elif scenario == "second-instance":
-            second_instance(home)
-        elif scenario == "squatted-socket":
-            squatted_socket(home)
-        elif scenario == "fifo-profile":
-            fifo_profile(home)
-        elif scenario == "full-disk":
-            full_disk(home)
-        else:
-            fail("unknown scenario " + scenario)
+    # The single-instance socket lives in TMPDIR: keep it private.
+    with orvatest.private_home(prefix="orva-startup-") as home:
+        try:
+            run(scenario, home, args)
+        except Failure as e:
+            print("FAIL:", e)
+            sys.exit(1)
     print("PASS:", scenario, *args)
+
+
+SCENARIOS = {
+    "screen": screen,
+    "gate": gate,
+    "language": language,
+    "software-renderer": software_renderer,
+    "second-instance": second_instance,
+    "squatted-socket": squatted_socket,
+    "fifo-profile": fifo_profile,
+    "full-disk": full_disk,
+}
+
+
+def run(scenario, home, args):
+    if scenario not in SCENARIOS:
+        fail("unknown scenario " + scenario)
+    SCENARIOS[scenario](home, *args)
 
 
 if __name__ == "__main__":
