@@ -7,6 +7,8 @@ Rectangle {
     id: menu
     // [{ "text": ..., "command": n }, ...]
     property var entries: []
+    // Fill of an entry not under the pointer.
+    property color entryColor: "transparent"
 
     height: 2 + entries.length * 28 + (entries.length - 1) + 2
     radius: 5
@@ -31,7 +33,7 @@ Rectangle {
                 width: menu.width - 2
                 height: 28
                 radius: 5
-                color: entry_mouse.containsMouse ? Style.blue : "transparent"
+                color: entry_mouse.containsMouse ? Style.blue : menu.entryColor
                 Text {
                     anchors.centerIn: parent
                     text: modelData.text

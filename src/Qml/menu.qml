@@ -1,8 +1,10 @@
 import QtQuick 2.7
+import "."
 
 // The editor's "File" menu.
 EditorMenu {
     width: 130
+    entryColor: Style.paper
     entries: [
         { "text": qsTr("New"), "command": 1 },
         { "text": qsTr("Load File"), "command": 2 },
