@@ -1,15 +1,16 @@
 import QtQuick 2.7
+import "Qml"
 
 // Footer with the copyright notice.
 Rectangle {
     height: 20
-    color: "#084476"
+    color: Style.windowBlue
 
     Text {
         anchors.centerIn: parent
-        font.family: "Arial"
-        font.pixelSize: 11
-        color: "#F1F1F1"
+        font.family: Style.fontFamily
+        font.pixelSize: Style.fontFoot
+        color: Style.paper
         text: qsTr("Copyright © 2026 %1. All rights reserved.").arg(com.getCompanyName())
     }
 }

@@ -1,10 +1,11 @@
 import QtQuick 2.7
+import "Qml"
 
 // The window's own title bar: minimise and close.
 Rectangle {
     id: head
     height: 33
-    color: "#084476"
+    color: Style.windowBlue
 
     Image {
         id: closeImage

@@ -1,26 +1,28 @@
 import QtQuick 2.7
+import "."
 
 // The dialogs' push button: light fill, dark blue frame and label, the
 // label turns light blue while the pointer is over it.
 Rectangle {
     id: button
     property alias text: label.text
+    property alias pixelSize: label.font.pixelSize
     signal clicked()
 
     width: 65
     height: 30
     radius: 10
-    color: "#F1F1F1"
+    color: Style.paper
     border.width: 1
-    border.color: "#084576"
+    border.color: Style.blue
 
     Text {
         id: label
         anchors.centerIn: parent
-        font.family: "Arial"
-        font.pixelSize: 14
+        font.family: Style.fontFamily
+        font.pixelSize: Style.fontNormal
         font.bold: true
-        color: area.containsMouse ? "#449ABE" : "#084576"
+        color: area.containsMouse ? Style.hoverBlue : Style.blue
     }
 
     MouseArea {

@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
+import "."
 
 // About box: company, product, web address and legal name.
 Item {
@@ -22,100 +23,68 @@ Item {
 
     Mask {}
 
-    Rectangle {
+    DialogFrame {
         id: box
         width: 400
         height: 200
-        anchors.centerIn: parent
-        z: 5
-        color: "transparent"
+        onCloseClicked: about_item.hide()
 
-        Rectangle {
-            width: parent.width
-            height: 25
-            color: "#084576"
+        Column {
+            x: 25
+            y: 15
+            spacing: 10
 
-            Image {
-                width: 10
-                height: 10
-                y: 7
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                source: "../Images/close.png"
+            Text {
+                objectName: "company"
+                font.family: Style.fontFamily
+                font.pixelSize: Style.fontNormal
+                lineHeight: 1
+                color: Style.blue
+                text: "ORVA"
+            }
+            Text {
+                width: 300
+                font.family: Style.fontFamily
+                font.pixelSize: Style.fontNormal
+                lineHeight: 1
+                color: Style.blue
+                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
+                text: qsTr("RV480DL Driftway Switching Utility")
+            }
+            Text {
+                objectName: "webAddress"
+                font.family: Style.fontFamily
+                font.pixelSize: Style.fontNormal
+                lineHeight: 1
+                color: Style.linkBlue
+                text: about_item.webAddress
                 MouseArea {
                     anchors.fill: parent
-                    anchors.margins: -5
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: about_item.hide()
+                    onClicked: Qt.openUrlExternally(about_item.webAddress)
                 }
+            }
+            Text {
+                width: 300
+                font.family: Style.fontFamily
+                font.pixelSize: Style.fontNormal
+                lineHeight: 1
+                color: Style.blue
+                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
+                text: "ORVA Technology Co., Ltd."
             }
         }
 
-        Rectangle {
-            y: 25
-            width: 400
-            height: 175
-            color: "#F1F1F1"
-            border.width: 1
-            border.color: "#084576"
-
-            Column {
-                x: 25
-                y: 15
-                spacing: 10
-
-                Text {
-                    objectName: "company"
-                    font.family: "Arial"
-                    font.pixelSize: 14
-                    lineHeight: 1
-                    color: "#084576"
-                    text: "ORVA"
-                }
-                Text {
-                    width: 300
-                    font.family: "Arial"
-                    font.pixelSize: 14
-                    lineHeight: 1
-                    color: "#084576"
-                    wrapMode: Text.WordWrap
-                    elide: Text.ElideRight
-                    text: qsTr("RV480DL Driftway Switching Utility")
-                }
-                Text {
-                    objectName: "webAddress"
-                    font.family: "Arial"
-                    font.pixelSize: 14
-                    lineHeight: 1
-                    color: "#35BAEC"
-                    text: about_item.webAddress
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: Qt.openUrlExternally(about_item.webAddress)
-                    }
-                }
-                Text {
-                    width: 300
-                    font.family: "Arial"
-                    font.pixelSize: 14
-                    lineHeight: 1
-                    color: "#084576"
-                    wrapMode: Text.WordWrap
-                    elide: Text.ElideRight
-                    text: "ORVA Technology Co., Ltd."
-                }
-            }
-
-            DialogButton {
-                objectName: "okButton"
-                anchors.right: parent.right
-                anchors.rightMargin: 20
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                text: qsTr("OK")
-                onClicked: about_item.hide()
-            }
+        DialogButton {
+            objectName: "okButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            text: qsTr("OK")
+            onClicked: about_item.hide()
         }
     }
 }

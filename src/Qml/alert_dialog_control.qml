@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
+import "."
 
 // Alert with one button. Parameters: main.alert_dialog_info.
 Item {
@@ -30,86 +31,51 @@ Item {
 
     Mask {}
 
-    Rectangle {
+    DialogFrame {
         id: box
         width: 380
         height: 200
-        anchors.centerIn: parent
-        z: 5
-        color: "transparent"
+        onCloseClicked: alert_item.finish(alert_item.info ? alert_item.info.closefunc : null)
 
-        Rectangle {
-            id: titleBar
-            width: 380
-            height: 25
-            color: "#084576"
-
-            Image {
-                id: closeControl
-                width: 10
-                height: 10
-                y: 7
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                source: "../Images/close.png"
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -5
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: alert_item.finish(alert_item.info ? alert_item.info.closefunc : null)
-                }
-            }
+        Image {
+            id: icon
+            x: 25
+            y: 15
+            width: 45
+            height: 45
+            visible: alert_item.iconShown
+            source: (alert_item.info && alert_item.info.icon === 0) ? "../Images/img-fail.png"
+                                                                     : "../Images/img-successfully.png"
         }
 
-        Rectangle {
-            id: body
-            y: 25
-            width: 380
-            height: 175
-            color: "#F1F1F1"
-            border.width: 1
-            border.color: "#084576"
+        Text {
+            id: message
+            objectName: "message"
+            x: alert_item.iconShown ? icon.x + icon.width + 20 : 25
+            y: 15
+            width: alert_item.iconShown ? 250 : 290
+            height: 120
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontNormal
+            color: Style.blue
+            lineHeight: 1.4
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignTop
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            elide: Text.ElideRight
+            text: (alert_item.info && alert_item.info.msg !== undefined) ? alert_item.info.msg : ""
+        }
 
-            Image {
-                id: icon
-                x: 25
-                y: 15
-                width: 45
-                height: 45
-                visible: alert_item.iconShown
-                source: (alert_item.info && alert_item.info.icon === 0) ? "../Images/img-fail.png"
-                                                                         : "../Images/img-successfully.png"
-            }
-
-            Text {
-                id: message
-                objectName: "message"
-                x: alert_item.iconShown ? icon.x + icon.width + 20 : 25
-                y: 15
-                width: alert_item.iconShown ? 250 : 290
-                height: 120
-                font.family: "Arial"
-                font.pixelSize: 14
-                color: "#084576"
-                lineHeight: 1.4
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignTop
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                elide: Text.ElideRight
-                text: (alert_item.info && alert_item.info.msg !== undefined) ? alert_item.info.msg : ""
-            }
-
-            DialogButton {
-                id: okButton
-                objectName: "okButton"
-                width: 65
-                anchors.right: parent.right
-                anchors.rightMargin: 20
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                text: qsTr("OK")
-                onClicked: alert_item.finish(alert_item.info ? alert_item.info.okfunc : null)
-            }
+        DialogButton {
+            id: okButton
+            objectName: "okButton"
+            width: 65
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            text: qsTr("OK")
+            onClicked: alert_item.finish(alert_item.info ? alert_item.info.okfunc : null)
         }
     }
 }

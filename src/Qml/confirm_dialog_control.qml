@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
+import "."
 
 // Confirmation with two buttons. Parameters: main.comfirm_dialog_info.
 Item {
@@ -28,101 +29,67 @@ Item {
 
     Mask {}
 
-    Rectangle {
+    DialogFrame {
         id: box
         width: 380
         height: 190
-        anchors.centerIn: parent
-        z: 5
-        color: "transparent"
+        onCloseClicked: confirm_item.finish(confirm_item.info ? confirm_item.info.closefunc : null)
 
-        Rectangle {
-            width: 380
-            height: 25
-            color: "#084576"
+        Item {
+            id: questionArea
+            x: 1
+            y: 1
+            width: 378
+            height: 90
 
             Image {
-                width: 10
-                height: 10
-                y: 7
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                source: "../Images/close.png"
-                MouseArea {
-                    objectName: "closeControl"
-                    anchors.fill: parent
-                    anchors.margins: -5
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: confirm_item.finish(confirm_item.info ? confirm_item.info.closefunc : null)
-                }
+                id: icon
+                x: 25
+                y: 15
+                width: 45
+                height: 45
+                visible: confirm_item.iconShown
+                source: "../Images/img-caveat.png"
+            }
+
+            Text {
+                id: message
+                objectName: "message"
+                x: confirm_item.iconShown ? icon.x + icon.width + 20 : 25
+                y: 15
+                width: confirm_item.iconShown ? 288 : 328
+                height: 110
+                font.family: Style.fontFamily
+                font.pixelSize: Style.fontNormal
+                color: Style.blue
+                lineHeight: 1.4
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignTop
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                elide: Text.ElideRight
+                text: (confirm_item.info && confirm_item.info.msg !== undefined) ? confirm_item.info.msg : ""
             }
         }
 
-        Rectangle {
-            id: body
-            y: 25
-            width: 380
-            height: 165
-            color: "#F1F1F1"
-            border.width: 1
-            border.color: "#084576"
+        DialogButton {
+            objectName: "doButton"
+            width: 150
+            x: 25
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 25
+            text: (confirm_item.info && confirm_item.info.dobtn !== undefined) ? confirm_item.info.dobtn : ""
+            onClicked: confirm_item.finish(confirm_item.info ? confirm_item.info.dofunc : null)
+        }
 
-            Item {
-                id: questionArea
-                x: 1
-                y: 1
-                width: 378
-                height: 90
-
-                Image {
-                    id: icon
-                    x: 25
-                    y: 15
-                    width: 45
-                    height: 45
-                    visible: confirm_item.iconShown
-                    source: "../Images/img-caveat.png"
-                }
-
-                Text {
-                    id: message
-                    objectName: "message"
-                    x: confirm_item.iconShown ? icon.x + icon.width + 20 : 25
-                    y: 15
-                    width: confirm_item.iconShown ? 288 : 328
-                    height: 110
-                    font.family: "Arial"
-                    font.pixelSize: 14
-                    color: "#084576"
-                    lineHeight: 1.4
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignTop
-                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                    elide: Text.ElideRight
-                    text: (confirm_item.info && confirm_item.info.msg !== undefined) ? confirm_item.info.msg : ""
-                }
-            }
-
-            DialogButton {
-                objectName: "doButton"
-                width: 150
-                x: 25
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 25
-                text: (confirm_item.info && confirm_item.info.dobtn !== undefined) ? confirm_item.info.dobtn : ""
-                onClicked: confirm_item.finish(confirm_item.info ? confirm_item.info.dofunc : null)
-            }
-
-            DialogButton {
-                objectName: "cancelButton"
-                width: 150
-                anchors.right: parent.right
-                anchors.rightMargin: 25
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 25
-                text: (confirm_item.info && confirm_item.info.cancelbtn !== undefined) ? confirm_item.info.cancelbtn : ""
-                onClicked: confirm_item.finish(confirm_item.info ? confirm_item.info.cancelfunc : null)
-            }
+        DialogButton {
+            objectName: "cancelButton"
+            width: 150
+            anchors.right: parent.right
+            anchors.rightMargin: 25
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 25
+            text: (confirm_item.info && confirm_item.info.cancelbtn !== undefined) ? confirm_item.info.cancelbtn : ""
+            onClicked: confirm_item.finish(confirm_item.info ? confirm_item.info.cancelfunc : null)
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtQuick.Window 2.2
 import QtQuick.Controls 1.4
+import "."
 
 // Shown first on a screen smaller than 1440 x 900. "OK" grows the window
 // to the main window's size, loads it inside and centres the window.
@@ -9,52 +10,36 @@ Item {
     width: 380
     height: 150
 
-    Rectangle {
+    DialogFrame {
         id: info_rec
         width: 380
         height: 150
-        anchors.centerIn: parent
-        color: "transparent"
+        closable: false
 
-        Rectangle {
-            width: 380
-            height: 25
-            color: "#084576"
+        Text {
+            objectName: "message"
+            width: 230
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 15
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontNormal
+            color: Style.blue
+            lineHeight: 1
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
+            maximumLineCount: 3
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("We recommend video resolution should not be less than 1440 x 900.")
         }
 
-        Rectangle {
-            y: 25
-            width: 380
-            height: 125
-            color: "#F1F1F1"
-            border.width: 1
-            border.color: "#084576"
-
-            Text {
-                objectName: "message"
-                width: 230
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 15
-                font.family: "Arial"
-                font.pixelSize: 14
-                color: "#084576"
-                lineHeight: 1
-                wrapMode: Text.WordWrap
-                elide: Text.ElideRight
-                maximumLineCount: 3
-                horizontalAlignment: Text.AlignHCenter
-                text: qsTr("We recommend video resolution should not be less than 1440 x 900.")
-            }
-
-            DialogButton {
-                objectName: "okButton"
-                anchors.right: parent.right
-                anchors.rightMargin: 20
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                text: qsTr("OK")
-                onClicked: resolution_item.start()
-            }
+        DialogButton {
+            objectName: "okButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            text: qsTr("OK")
+            onClicked: resolution_item.start()
         }
     }
 

@@ -7,6 +7,7 @@ import Qt.Quick.RV480Data 1.0
 import Qt.Quick.LangSwitch 1.0
 import "deviceids.js" as DeviceIds
 import "profile.js" as Profile
+import "."
 
 // The root screen: header, footer, home page, the editor's and the
 // dialogs' hosts, and the state every screen shares.
@@ -218,42 +219,6 @@ Rectangle {
         open_file_Dialog.open()
     }
 
-    // "New" and "Open" on the home page.
-    component HomeButton: Rectangle {
-        id: button
-        property string iconName
-        property alias text: buttonLabel.text
-        signal clicked()
-
-        width: 180
-        height: 30
-        radius: 15
-        color: "#084576"
-        border.width: 1
-        border.color: buttonArea.containsMouse ? "#FF9B00" : "white"
-
-        Image {
-            x: 20
-            anchors.verticalCenter: parent.verticalCenter
-            source: "../Images/" + button.iconName + (buttonArea.containsMouse ? "-h.png" : "-n.png")
-        }
-        Text {
-            id: buttonLabel
-            anchors.centerIn: parent
-            font.family: "Arial"
-            font.pixelSize: 14
-            font.bold: true
-            color: buttonArea.containsMouse ? "#FF9B00" : "white"
-        }
-        MouseArea {
-            id: buttonArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: button.clicked()
-        }
-    }
-
     // ---- objects ----------------------------------------------------------------
 
     RV480Data { id: rv480; objectName: "rv480" }
@@ -340,10 +305,10 @@ Rectangle {
             anchors.left: logoLine.right
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter
-            font.family: "Arial"
-            font.pixelSize: 16
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontLarge
             font.bold: true
-            color: "white"
+            color: Style.white
             text: qsTr("RV480DL Driftway Switching Utility")
         }
 
@@ -385,53 +350,36 @@ Rectangle {
 
             style: ComboBoxStyle {
                 background: Rectangle {
-                    color: "white"
+                    color: Style.white
                     border.width: 1
-                    border.color: "#084476"
-                    Canvas {
-                        width: 12
-                        height: 14
-                        anchors.right: parent.right
-                        anchors.rightMargin: 5
-                        anchors.verticalCenter: parent.verticalCenter
-                        onPaint: {
-                            var ctx = getContext("2d")
-                            ctx.reset()
-                            ctx.fillStyle = "#084476"
-                            ctx.beginPath()
-                            ctx.moveTo(2, 4)
-                            ctx.lineTo(6, 11)
-                            ctx.lineTo(10, 4)
-                            ctx.closePath()
-                            ctx.fill()
-                        }
-                    }
+                    border.color: Style.windowBlue
+                    DropDownArrow { color: Style.windowBlue }
                 }
                 label: Text {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font.family: "Arial"
-                    font.pixelSize: 16
-                    color: "#084476"
+                    font.family: Style.fontFamily
+                    font.pixelSize: Style.fontLarge
+                    color: Style.windowBlue
                     text: control.currentText
                 }
                 __dropDownStyle: MenuStyle {
                     __maxPopupHeight: 200
                     __menuItemType: "comboboxitem"
                     frame: Rectangle {
-                        color: "white"
+                        color: Style.white
                         border.width: 1
-                        border.color: "#084476"
+                        border.color: Style.windowBlue
                     }
                     itemDelegate.background: Rectangle {
-                        color: styleData.selected ? "#084476" : "white"
+                        color: styleData.selected ? Style.windowBlue : Style.white
                     }
                     itemDelegate.label: Text {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        font.family: "Arial"
-                        font.pixelSize: 14
-                        color: styleData.selected ? "white" : "#084476"
+                        font.family: Style.fontFamily
+                        font.pixelSize: Style.fontNormal
+                        color: styleData.selected ? Style.white : Style.windowBlue
                         text: styleData.text
                     }
                 }
@@ -452,22 +400,24 @@ Rectangle {
         width: 340
         height: parent.height - y - 20
 
-        HomeButton {
+        PanelButton {
             id: newButton
             objectName: "newButton"
             y: 100
             anchors.horizontalCenter: parent.horizontalCenter
+            color: Style.blue
             iconName: "btn-new"
             text: qsTr("New")
             onClicked: main.newArrangement()
         }
 
-        HomeButton {
+        PanelButton {
             id: openButton
             objectName: "openButton"
             anchors.top: newButton.bottom
             anchors.topMargin: 40
             anchors.horizontalCenter: parent.horizontalCenter
+            color: Style.blue
             iconName: "btn-open"
             text: qsTr("Open")
             onClicked: main.openFileDialog()
@@ -485,10 +435,10 @@ Rectangle {
                 id: recentLabel
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                font.family: "Arial"
-                font.pixelSize: 14
+                font.family: Style.fontFamily
+                font.pixelSize: Style.fontNormal
                 font.bold: true
-                color: "white"
+                color: Style.white
                 text: qsTr("Open recent file")
             }
             Image {
@@ -511,9 +461,9 @@ Rectangle {
                 handle: Item {
                     implicitWidth: 13
                     implicitHeight: 10
-                    Rectangle { anchors.fill: parent; anchors.margins: 2; color: "#084576" }
+                    Rectangle { anchors.fill: parent; anchors.margins: 2; color: Style.blue }
                 }
-                scrollBarBackground: Rectangle { implicitWidth: 13; color: "white" }
+                scrollBarBackground: Rectangle { implicitWidth: 13; color: Style.white }
                 incrementControl: Item { implicitWidth: 0; implicitHeight: 0 }
                 decrementControl: Item { implicitWidth: 0; implicitHeight: 0 }
             }
@@ -528,12 +478,12 @@ Rectangle {
                 model: ListModel { id: file_list_model }
                 highlightFollowsCurrentItem: true
                 highlightMoveDuration: 0
-                highlight: Rectangle { width: 180; height: 20; color: "lightsteelblue" }
+                highlight: Rectangle { width: 180; height: 20; color: Style.recentHighlight }
                 delegate: Rectangle {
                     id: recentRow
                     width: 180
                     height: 20
-                    color: ListView.isCurrentItem ? "#449ABE" : "transparent"
+                    color: ListView.isCurrentItem ? Style.hoverBlue : "transparent"
 
                     MouseArea {
                         anchors.fill: parent
@@ -546,9 +496,9 @@ Rectangle {
                         anchors.right: openIcon.left
                         anchors.rightMargin: 5
                         anchors.verticalCenter: parent.verticalCenter
-                        font.family: "Arial"
-                        font.pixelSize: 12
-                        color: "white"
+                        font.family: Style.fontFamily
+                        font.pixelSize: Style.fontSmall
+                        color: Style.white
                         elide: Text.ElideMiddle
                         maximumLineCount: 1
                         text: file
@@ -592,10 +542,10 @@ Rectangle {
             id: templateLabel
             x: 50
             y: 70
-            font.family: "Arial"
-            font.pixelSize: 14
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontNormal
             font.bold: true
-            color: "white"
+            color: Style.white
             text: qsTr("Template")
         }
 

@@ -1,9 +1,9 @@
 import QtQuick 2.7
 import QtQuick.Window 2.2
 import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
 import QtQuick.Dialogs 1.2
 import "profile.js" as Profile
+import "."
 
 // The layout editor: the 11 x 11 grid of monitor cells with its ports,
 // resolutions and orientations, the side panel with the status list, the
@@ -14,9 +14,9 @@ Rectangle {
     objectName: "mainlist"
     width: parent ? parent.width : 1280
     height: parent ? parent.height : 687
-    color: "#F1F1F1"
+    color: Style.paper
     border.width: 1
-    border.color: "#084576"
+    border.color: Style.blue
 
     // Fixed values of the grid.
     readonly property int matrix_Row: 11
@@ -86,19 +86,6 @@ Rectangle {
         return main.urlToPath(url.toString())
     }
 
-    function showAlert(msg, showicon, icon) {
-        main.alert_dialog_info = {
-            "msg": msg,
-            "showicon": showicon,
-            "icon": icon,
-            "okfunc": null,
-            "closefunc": null
-        }
-        dialog_Qml.source = ""
-        dialog_Qml.source = "alert_dialog_control.qml"
-        dialog_Qml.visible = true
-    }
-
     function showConfirm(msg, dobtn, cancelbtn, dofunc, cancelfunc, showicon) {
         main.comfirm_dialog_info = {
             "msg": msg,
@@ -135,16 +122,17 @@ Rectangle {
         return parseResolution(resModel.get(i).resolution)
     }
 
-    // Read access to the models for other screens.
-    function cellRecord(id) {
+    // For the screens' tests only (no screen calls them): read access to
+    // the cell and port models and to the list of monitors last validated.
+    function testCellRecord(id) {
         return gridModel.get(id)
     }
 
-    function portRecord(p) {
+    function testPortRecord(p) {
         return portModel.get(p)
     }
 
-    function monitorIds() {
+    function testMonitorIds() {
         var ids = []
         for (var i = 0; i < monitor_list.count; i++)
             ids.push(monitor_list.get(i).id)
@@ -944,9 +932,17 @@ Rectangle {
     }
 
     // ---------------------------------------------------------------
-    // Window dragging: presses on parts that no control takes.
+    // The view: the components below, in their own files, show the state
+    // above and call the functions above.
     // ---------------------------------------------------------------
 
+    // The editor's functions reach these controls of the side panel by
+    // these names.
+    readonly property Item resolution_box: resolution_panel.resolutionBox
+    readonly property Item ratio_slider: ratio_panel.slider
+    readonly property Item ratio_box: ratio_panel.field
+
+    // Window dragging: presses on parts that no control takes.
     MouseArea {
         id: drag_area
         anchors.fill: parent
@@ -962,80 +958,14 @@ Rectangle {
         onWheel: wheel.accepted = true
     }
 
-    // ---------------------------------------------------------------
-    // Title strip, over the left end of the main window's head bar
-    // ---------------------------------------------------------------
-
-    Item {
+    // Over the left end of the main window's head bar.
+    TitleStrip {
         id: title_strip
         x: 0
         y: -33
-        width: 300
-        height: 33
         z: 2
-
-        Image {
-            id: logo
-            x: 15
-            anchors.verticalCenter: parent.verticalCenter
-            width: 55
-            height: 16
-            source: "../logo_s.png"
-            fillMode: Image.PreserveAspectFit
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: main.show_About()
-            }
-        }
-
-        Rectangle {
-            id: file_button
-            objectName: "file_button"
-            x: 85
-            anchors.verticalCenter: parent.verticalCenter
-            width: 80
-            height: 30
-            color: file_mouse.containsMouse ? "#F1F1F1" : "#084576"
-            Text {
-                anchors.centerIn: parent
-                text: qsTr("File")
-                font.family: "Arial"
-                font.pixelSize: 14
-                color: file_mouse.containsMouse ? "#084576" : "#F1F1F1"
-            }
-            MouseArea {
-                id: file_mouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: mainlist.showMenu(file_button, "menu.qml", 130)
-            }
-        }
-
-        Rectangle {
-            id: settings_button
-            objectName: "settings_button"
-            x: file_button.x + file_button.width + 5
-            anchors.verticalCenter: parent.verticalCenter
-            width: 90
-            height: 30
-            color: settings_mouse.containsMouse ? "#F1F1F1" : "#084576"
-            Text {
-                anchors.centerIn: parent
-                text: qsTr("Settings")
-                font.family: "Arial"
-                font.pixelSize: 14
-                color: settings_mouse.containsMouse ? "#084576" : "#F1F1F1"
-            }
-            MouseArea {
-                id: settings_mouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: mainlist.showMenu(settings_button, "mouse_menu.qml", 160)
-            }
-        }
+        onLogoClicked: main.show_About()
+        onMenuRequested: mainlist.showMenu(button, file, menuWidth)
     }
 
     Loader {
@@ -1046,76 +976,30 @@ Rectangle {
         height: item ? item.height : 0
     }
 
-    // ---------------------------------------------------------------
-    // File-name strip and path tip
-    // ---------------------------------------------------------------
-
-    Rectangle {
+    NameStrip {
         id: name_strip
-        objectName: "name_strip"
         x: 1
         y: 1
         width: grid_area.width
-        height: 25
-        color: "#E1DFDF"
-        Text {
-            id: name_text
-            objectName: "name_text"
-            anchors.fill: parent
-            anchors.leftMargin: 10
-            anchors.rightMargin: 10
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideMiddle
-            text: mainlist.file_name
-            font.family: "Arial"
-            font.pixelSize: 14
-            color: "#084576"
+        text: mainlist.file_name
+        onEntered: {
+            var fp = main.filePath.toString()
+            if (fp === "")
+                return
+            var path = main.urlToPath(fp)
+            path_tip.text = path.substring(0, path.lastIndexOf("/"))
+            path_tip.visible = true
         }
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: {
-                var fp = main.filePath.toString()
-                if (fp === "")
-                    return
-                var path = main.urlToPath(fp)
-                path_tip_text.text = path.substring(0, path.lastIndexOf("/"))
-                path_tip.visible = true
-            }
-            onExited: path_tip.visible = false
-        }
+        onExited: path_tip.visible = false
     }
 
-    Rectangle {
+    PathTip {
         id: path_tip
-        objectName: "path_tip"
         visible: false
         z: 10
         y: name_strip.y + name_strip.height
-        width: Math.min(path_metrics.width + 10, grid_area.width)
-        height: 22
+        maxWidth: grid_area.width
         x: grid_area.x + (grid_area.width - width) / 2
-        color: "white"
-        border.width: 1
-        border.color: "#CBCBCB"
-        TextMetrics {
-            id: path_metrics
-            font: path_tip_text.font
-            text: path_tip_text.text
-        }
-        Text {
-            id: path_tip_text
-            objectName: "path_tip_text"
-            anchors.fill: parent
-            anchors.leftMargin: 5
-            anchors.rightMargin: 5
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            font.family: "Arial"
-            font.pixelSize: 12
-            color: "#4A90E2"
-        }
     }
 
     // ---------------------------------------------------------------
@@ -1153,259 +1037,30 @@ Rectangle {
                 Repeater {
                     id: cells
                     model: gridModel
-                    delegate: Item {
-                        id: cell
-                        objectName: "cell_" + model.id
-                        x: (model.col - 1) * mainlist.gridview_cell_w
-                        y: (model.row - 1) * mainlist.gridview_cell_h
-                        width: mainlist.monitor_w
-                        height: mainlist.monitor_h
-
-                        readonly property bool showAddHint: cell_mouse.containsMouse
-                                                            && !mainlist.add_hint_suppressed
-                                                            && !model.display && model.enable
-                                                            && mainlist.curmonitornum < mainlist.maxPort
-
-                        Rectangle {
-                            anchors.fill: parent
-                            color: cell.showAddHint ? "#f1f1f1"
-                                   : model.bgcolor ? "#4A90E2"
-                                   : model.enable ? "#ffffff" : "#c0c0c0"
-                        }
-
-                        MouseArea {
-                            id: cell_mouse
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: mainlist.add_hint_suppressed = false
-                            onPositionChanged: if (!pressed) mainlist.add_hint_suppressed = false
-                            onPressed: {
-                                mainlist.cellPressed(index, cell.x + mouse.x, cell.y + mouse.y)
-                                mainlist.gridBodyPressed()
-                            }
-                        }
-
-                        Image {
-                            id: monitor_picture
-                            visible: model.display
-                            anchors.centerIn: parent
-                            width: mainlist.monitor_w - 20
-                            height: mainlist.monitor_h - 20
-                            source: "../Images/img-monitor-b.png"
-                        }
-
-                        Image {
-                            objectName: "delete_icon"
-                            visible: model.display
-                            x: monitor_picture.x + monitor_picture.width - width
-                            y: monitor_picture.y
-                            width: 30
-                            height: 30
-                            source: "../Images/btn-monitordelete-b.png"
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onPressed: mainlist.cellPressed(index, cell.x + parent.x + mouse.x,
-                                                                cell.y + parent.y + mouse.y)
-                                onClicked: mainlist.openDelDialog()
-                            }
-                        }
-
-                        Rectangle {
-                            objectName: "port_button"
-                            visible: model.display
-                            y: 85
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 100
-                            height: 28
-                            radius: 3
-                            color: "#ffffff"
-                            border.width: 1
-                            border.color: "#084576"
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                x: 10
-                                width: parent.width - 30
-                                text: model.portname
-                                elide: Text.ElideRight
-                                font.family: "Arial"
-                                font.pixelSize: 14
-                                color: "#084576"
-                            }
-                            Canvas {
-                                width: 12
-                                height: 14
-                                anchors.right: parent.right
-                                anchors.rightMargin: 5
-                                anchors.verticalCenter: parent.verticalCenter
-                                onPaint: {
-                                    var ctx = getContext("2d")
-                                    ctx.fillStyle = "#084576"
-                                    ctx.beginPath()
-                                    ctx.moveTo(2, 4)
-                                    ctx.lineTo(6, 11)
-                                    ctx.lineTo(10, 4)
-                                    ctx.closePath()
-                                    ctx.fill()
-                                }
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onPressed: mainlist.cellPressed(index, cell.x + parent.x + mouse.x,
-                                                                cell.y + parent.y + mouse.y)
-                                onClicked: mainlist.openPortList(index)
-                            }
-                        }
-
-                        Image {
-                            visible: cell.showAddHint
-                            anchors.centerIn: parent
-                            width: 34
-                            height: 34
-                            source: "../Images/btn-addamonitor.png"
-                        }
-
-                        Rectangle {
-                            anchors.fill: parent
-                            color: "transparent"
-                            border.width: 4
-                            border.color: cell.showAddHint ? "#ff9900"
-                                          : model.bordercolor === 1 ? "#ff9900" : "red"
-                            visible: cell.showAddHint || (model.display && model.showborder)
-                        }
-                    }
+                    delegate: GridCell { editor: mainlist }
                 }
 
-                // The port list, in grid coordinates.
-                Rectangle {
+                // In grid coordinates.
+                PortList {
                     id: port_list
-                    objectName: "port_list"
                     visible: false
                     z: 10
-                    width: 100
-                    height: 28 * portModel.count
-                    color: "#ffffff"
-                    border.width: 1
-                    border.color: "#084576"
-                    // Presses on grey rows stop here.
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                    }
-                    Column {
-                        Repeater {
-                            model: portModel
-                            delegate: Rectangle {
-                                objectName: "port_row_" + index
-                                width: 100
-                                height: 28
-                                color: model.enable && mainlist.port_list_row === index ? "#084576" : "transparent"
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    x: 10
-                                    text: model.name
-                                    font.family: "Arial"
-                                    font.pixelSize: 14
-                                    color: !model.enable ? "#CBCBCB"
-                                           : mainlist.port_list_row === index ? "#F1F1F1" : "#084576"
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    enabled: model.enable
-                                    hoverEnabled: true
-                                    cursorShape: Qt.PointingHandCursor
-                                    onEntered: mainlist.port_list_row = index
-                                    onPressed: mainlist.choosePort(index)
-                                }
-                            }
-                        }
-                    }
+                    editor: mainlist
+                    model: portModel
                 }
             }
 
-            // The delete popup, in scaled (content) coordinates.
-            Rectangle {
+            // In scaled (content) coordinates.
+            DeletePopup {
                 id: del_dialog
-                objectName: "del_dialog"
                 visible: false
                 z: 20
-                width: 180
-                height: 60
-                color: "#F1F1F1"
-                border.width: 1
-                border.color: "#084576"
-                MouseArea {
-                    id: del_area
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onExited: mainlist.hiddenDelDialog()
-
-                    Text {
-                        x: 10
-                        y: 6
-                        text: qsTr("Delete this setting.")
-                        font.family: "Arial"
-                        font.pixelSize: 14
-                        color: "#084576"
-                    }
-                    Rectangle {
-                        objectName: "del_ok"
-                        x: 35
-                        y: 30
-                        width: 60
-                        height: 24
-                        radius: 5
-                        color: "#F1F1F1"
-                        border.width: 1
-                        border.color: "#084576"
-                        Text {
-                            anchors.centerIn: parent
-                            text: qsTr("OK")
-                            font.family: "Arial"
-                            font.pixelSize: 12
-                            font.bold: true
-                            color: del_ok_mouse.containsMouse ? "#449ABE" : "#084576"
-                        }
-                        MouseArea {
-                            id: del_ok_mouse
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: {
-                                if (mainlist.m_index !== -1)
-                                    mainlist.delMonitor(mainlist.m_index)
-                                mainlist.hiddenDelDialog()
-                            }
-                        }
-                    }
-                    Rectangle {
-                        objectName: "del_cancel"
-                        x: 105
-                        y: 30
-                        width: 60
-                        height: 24
-                        radius: 5
-                        color: "#F1F1F1"
-                        border.width: 1
-                        border.color: "#084576"
-                        Text {
-                            anchors.centerIn: parent
-                            text: qsTr("Cancel")
-                            font.family: "Arial"
-                            font.pixelSize: 12
-                            font.bold: true
-                            color: del_cancel_mouse.containsMouse ? "#449ABE" : "#084576"
-                        }
-                        MouseArea {
-                            id: del_cancel_mouse
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: mainlist.hiddenDelDialog()
-                        }
-                    }
+                onAccepted: {
+                    if (mainlist.m_index !== -1)
+                        mainlist.delMonitor(mainlist.m_index)
+                    mainlist.hiddenDelDialog()
                 }
+                onDismissed: mainlist.hiddenDelDialog()
             }
         }
     }
@@ -1421,358 +1076,68 @@ Rectangle {
         height: mainlist.height
         x: mainlist.width - width
         y: 0
-        color: "#084576"
+        color: Style.blue
 
-        Text {
-            x: 20
-            y: 15
-            text: qsTr("Status List")
-            font.family: "Arial"
-            font.pixelSize: 16
-            font.bold: true
-            color: "white"
-        }
-
-        Component {
-            id: unit_picture
-            Image {
-                id: unit
-                property int firstPort: 1
-                width: 176
-                height: 29
-                Row {
-                    x: 86
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2
-                    Repeater {
-                        model: 4
-                        delegate: Row {
-                            spacing: 2
-                            readonly property int port: unit.firstPort + index
-                            readonly property bool lit: mainlist.status_port === port
-                            Rectangle {
-                                objectName: "status_marker_" + parent.port
-                                width: 14
-                                height: 14
-                                radius: 3
-                                color: parent.lit ? "#F89B0A" : "transparent"
-                                border.width: 1
-                                border.color: parent.lit ? "#F89B0A" : "#CBCBCB"
-                                Text {
-                                    anchors.centerIn: parent
-                                    text: String(index + 1)
-                                    font.family: "Arial"
-                                    font.pixelSize: 10
-                                    color: "white"
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: mainlist.selectMonitor(parent.parent.port)
-                                }
-                            }
-                            Rectangle {
-                                objectName: "status_dot_" + parent.port
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 4
-                                height: 4
-                                color: parent.lit ? "#AEC452" : "#CBCBCB"
-                            }
-                        }
-                    }
-                }
-            }
-        }
-
-        Text {
-            x: 31
-            y: 45
-            text: qsTr("Primary")
-            font.family: "Arial"
-            font.pixelSize: 14
-            color: "white"
-        }
-        Loader {
-            x: 31
-            y: 65
-            sourceComponent: unit_picture
-            onLoaded: {
-                item.source = "../Images/img-rv480dl-P-0.png"
-                item.firstPort = 1
-            }
-        }
-        Text {
-            x: 31
-            y: 102
-            visible: main.phase !== "R0"
-            text: qsTr("Secondary")
-            font.family: "Arial"
-            font.pixelSize: 14
-            color: "white"
-        }
-        Loader {
-            x: 31
-            y: 122
-            visible: main.phase !== "R0"
-            sourceComponent: unit_picture
-            onLoaded: {
-                item.source = "../Images/img-rv480dl-S-0.png"
-                item.firstPort = 5
-            }
-        }
-
-        Image {
+        component Separator: Image {
             x: 15
-            y: 168
             width: 209
             height: 2
             source: "../Images/application_line.png"
         }
 
-        Text {
-            x: 20
+        StatusList {
+            editor: mainlist
+            twoUnits: main.phase !== "R0"
+        }
+
+        Separator { y: 168 }
+
+        ResolutionPanel {
+            id: resolution_panel
             y: 182
-            text: qsTr("Resolution")
-            font.family: "Arial"
-            font.pixelSize: 14
-            font.bold: true
-            color: "white"
-        }
-
-        ComboBox {
-            id: resolution_box
-            objectName: "resolution_box"
-            x: 25
-            y: 207
-            width: 190
-            height: 28
             model: resModel
-            textRole: "resolution"
-            // Only the user's choice of an entry changes monitors; the
-            // editor setting the entry to show a monitor changes nothing.
-            onActivated: mainlist.resolutionEntryChanged(index)
-            style: ComboBoxStyle {
-                background: Rectangle {
-                    color: "white"
-                    border.width: 1
-                    border.color: "#084576"
-                    Canvas {
-                        width: 12
-                        height: 14
-                        anchors.right: parent.right
-                        anchors.rightMargin: 5
-                        anchors.verticalCenter: parent.verticalCenter
-                        onPaint: {
-                            var ctx = getContext("2d")
-                            ctx.fillStyle = "#084576"
-                            ctx.beginPath()
-                            ctx.moveTo(2, 4)
-                            ctx.lineTo(6, 11)
-                            ctx.lineTo(10, 4)
-                            ctx.closePath()
-                            ctx.fill()
-                        }
-                    }
-                }
-                label: Text {
-                    text: control.currentText
-                    verticalAlignment: Text.AlignVCenter
-                    font.family: "Arial"
-                    font.pixelSize: 12
-                    color: "#084576"
-                }
-                __dropDownStyle: MenuStyle {
-                    __maxPopupHeight: 200
-                    __menuItemType: "comboboxitem"
-                    font.family: "Arial"
-                    font.pixelSize: 12
-                    __labelColor: "#084576"
-                    __selectedLabelColor: "white"
-                    __selectedBackgroundColor: "#084576"
-                }
-            }
+            orientation: mainlist.s_orientation
+            onEntryActivated: mainlist.resolutionEntryChanged(entry)
+            onOrientationChosen: mainlist.setOrientation(arrange)
         }
 
-        Text {
-            x: 20
-            y: 250
-            text: qsTr("Screen Orientation")
-            font.family: "Arial"
-            font.pixelSize: 14
-            font.bold: true
-            color: "white"
-        }
+        Separator { y: 347 }
 
-        Image {
-            id: horizontal_button
-            objectName: "horizontal_button"
-            x: 45
-            y: 277
-            width: 55
-            height: 55
-            source: mainlist.s_orientation === "h" ? "../Images/btn-horizontal-h.png"
-                                                   : "../Images/btn-horizontal-n.png"
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onPressed: mainlist.setOrientation("h")
-            }
-        }
-
-        Image {
-            id: vertical_button
-            objectName: "vertical_button"
-            x: 139
-            y: 277
-            width: 55
-            height: 55
-            source: mainlist.s_orientation === "v" ? "../Images/btn-vertical-h.png"
-                                                   : "../Images/btn-vertical-n.png"
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onPressed: mainlist.setOrientation("v")
-            }
-        }
-
-        Image {
-            x: 15
-            y: 347
-            width: 209
-            height: 2
-            source: "../Images/application_line.png"
-        }
-
-        Text {
-            x: 20
+        RatioPanel {
+            id: ratio_panel
             y: 361
-            text: qsTr("Ratio")
-            font.family: "Arial"
-            font.pixelSize: 14
-            font.bold: true
-            color: "white"
+            onValueMoved: mainlist.setZoomValue(value)
         }
 
-        Slider {
-            id: ratio_slider
-            objectName: "ratio_slider"
-            x: 20
-            y: 390
-            width: 120
-            minimumValue: 1
-            maximumValue: 150
-            stepSize: 1
-            value: 100
-            onValueChanged: mainlist.setZoomValue(value)
-        }
+        Separator { y: 430 }
 
-        SpinBox {
-            id: ratio_box
-            objectName: "ratio_box"
-            x: 155
-            y: 386
-            width: 50
-            minimumValue: 1
-            maximumValue: 150
-            stepSize: 1
-            value: 100
-            font.family: "Arial"
-            font.pixelSize: 12
-            horizontalAlignment: Qt.AlignHCenter
-            style: SpinBoxStyle {
-                padding.left: 2
-                padding.right: 13
-                textColor: "#084576"
-                background: Rectangle {
-                    implicitWidth: 50
-                    implicitHeight: 24
-                    color: "white"
-                    border.width: 1
-                    border.color: "#CBCBCB"
-                }
-            }
-            onValueChanged: mainlist.setZoomValue(value)
-        }
-
-        Image {
-            x: 15
-            y: 430
-            width: 209
-            height: 2
-            source: "../Images/application_line.png"
-        }
-
-        Rectangle {
+        PanelButton {
             id: save_local_button
             objectName: "save_local_button"
             width: 190
-            height: 30
-            radius: 15
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 80
-            color: "transparent"
-            border.width: 1
-            border.color: save_local_mouse.containsMouse ? "#FF9B00" : "white"
-            Image {
-                x: 20
-                anchors.verticalCenter: parent.verticalCenter
-                source: save_local_mouse.containsMouse ? "../Images/icon-local-h.png" : "../Images/icon-local-n.png"
-            }
-            Text {
-                anchors.centerIn: parent
-                text: qsTr("Save to local")
-                font.family: "Arial"
-                font.pixelSize: 14
-                font.bold: true
-                color: save_local_mouse.containsMouse ? "#FF9B00" : "white"
-            }
-            MouseArea {
-                id: save_local_mouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    mainlist.closeMenuBar()
-                    mainlist.saveFileDialog(1)
-                }
+            iconName: "icon-local"
+            text: qsTr("Save to local")
+            onClicked: {
+                mainlist.closeMenuBar()
+                mainlist.saveFileDialog(1)
             }
         }
 
-        Rectangle {
+        PanelButton {
             id: save_device_button
             objectName: "save_device_button"
             width: 190
-            height: 30
-            radius: 15
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: save_local_button.bottom
             anchors.topMargin: 20
-            color: "transparent"
-            border.width: 1
-            border.color: save_device_mouse.containsMouse ? "#FF9B00" : "white"
-            Image {
-                x: 20
-                anchors.verticalCenter: parent.verticalCenter
-                source: save_device_mouse.containsMouse ? "../Images/icon-device-h.png" : "../Images/icon-device-n.png"
-            }
-            Text {
-                anchors.centerIn: parent
-                text: qsTr("Save to device")
-                font.family: "Arial"
-                font.pixelSize: 14
-                font.bold: true
-                color: save_device_mouse.containsMouse ? "#FF9B00" : "white"
-            }
-            MouseArea {
-                id: save_device_mouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    mainlist.closeMenuBar()
-                    mainlist.saveDeviceDialog()
-                }
+            iconName: "icon-device"
+            text: qsTr("Save to device")
+            onClicked: {
+                mainlist.closeMenuBar()
+                mainlist.saveDeviceDialog()
             }
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
+import "."
 
 // The mouse position dialog: one of five places on the screen. The choice
 // is pending until "OK".
@@ -62,159 +63,105 @@ Item {
         RadioButtonStyle {
             label: Text {
                 text: control.text
-                font.family: "Arial"
-                font.pixelSize: 14
-                color: "#084576"
+                font.family: Style.fontFamily
+                font.pixelSize: Style.fontNormal
+                color: Style.blue
             }
         }
     }
 
-    Item {
+    DialogFrame {
         id: panel
         objectName: "position_panel"
         width: 402
         height: 240
-        anchors.centerIn: parent
-        z: 5
+        closeName: "position_close"
+        closeReach: 4
+        onCloseClicked: position_dialog.close()
 
-        MouseArea {
-            anchors.fill: parent
+        Text {
+            x: 25
+            y: 12
+            text: qsTr("Mouse position")
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontNormal
+            font.bold: true
+            color: Style.blue
         }
 
-        Rectangle {
-            id: title_bar
-            width: parent.width
-            height: 25
-            color: "#084576"
-            Image {
-                objectName: "position_close"
-                width: 10
-                height: 10
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                y: 7
-                source: "../Images/close.png"
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -4
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: position_dialog.close()
-                }
-            }
+        Image {
+            id: picture
+            objectName: "position_picture"
+            width: 155
+            height: 90
+            anchors.centerIn: parent
+            source: position_dialog.pictures[position_dialog.shown]
         }
 
-        Rectangle {
-            id: content
-            y: title_bar.height
-            width: parent.width
-            height: parent.height - title_bar.height
-            color: "#F1F1F1"
-            border.width: 1
-            border.color: "#084576"
+        RadioButton {
+            id: upper_left
+            objectName: "position_1"
+            text: qsTr("Upper left")
+            exclusiveGroup: position_group
+            anchors.right: picture.left
+            anchors.rightMargin: 10
+            y: picture.y
+            style: radio_style
+            onClicked: position_dialog.choose(1)
+        }
+        RadioButton {
+            id: upper_right
+            objectName: "position_2"
+            text: qsTr("Upper right")
+            exclusiveGroup: position_group
+            anchors.left: picture.right
+            anchors.leftMargin: 10
+            y: picture.y
+            style: radio_style
+            onClicked: position_dialog.choose(2)
+        }
+        RadioButton {
+            id: lower_left
+            objectName: "position_3"
+            text: qsTr("Lower left")
+            exclusiveGroup: position_group
+            anchors.right: picture.left
+            anchors.rightMargin: 10
+            y: picture.y + picture.height - height
+            style: radio_style
+            onClicked: position_dialog.choose(3)
+        }
+        RadioButton {
+            id: lower_right
+            objectName: "position_4"
+            text: qsTr("Lower right")
+            exclusiveGroup: position_group
+            anchors.left: picture.right
+            anchors.leftMargin: 10
+            y: picture.y + picture.height - height
+            style: radio_style
+            onClicked: position_dialog.choose(4)
+        }
+        RadioButton {
+            id: middle
+            objectName: "position_5"
+            text: qsTr("Middle")
+            exclusiveGroup: position_group
+            anchors.horizontalCenter: picture.horizontalCenter
+            // On the picture's screen.
+            y: 115
+            style: radio_style
+            onClicked: position_dialog.choose(5)
+        }
 
-            Text {
-                x: 25
-                y: 12
-                text: qsTr("Mouse position")
-                font.family: "Arial"
-                font.pixelSize: 14
-                font.bold: true
-                color: "#084576"
-            }
-
-            Image {
-                id: picture
-                objectName: "position_picture"
-                width: 155
-                height: 90
-                anchors.centerIn: parent
-                source: position_dialog.pictures[position_dialog.shown]
-            }
-
-            RadioButton {
-                id: upper_left
-                objectName: "position_1"
-                text: qsTr("Upper left")
-                exclusiveGroup: position_group
-                anchors.right: picture.left
-                anchors.rightMargin: 10
-                y: picture.y
-                style: radio_style
-                onClicked: position_dialog.choose(1)
-            }
-            RadioButton {
-                id: upper_right
-                objectName: "position_2"
-                text: qsTr("Upper right")
-                exclusiveGroup: position_group
-                anchors.left: picture.right
-                anchors.leftMargin: 10
-                y: picture.y
-                style: radio_style
-                onClicked: position_dialog.choose(2)
-            }
-            RadioButton {
-                id: lower_left
-                objectName: "position_3"
-                text: qsTr("Lower left")
-                exclusiveGroup: position_group
-                anchors.right: picture.left
-                anchors.rightMargin: 10
-                y: picture.y + picture.height - height
-                style: radio_style
-                onClicked: position_dialog.choose(3)
-            }
-            RadioButton {
-                id: lower_right
-                objectName: "position_4"
-                text: qsTr("Lower right")
-                exclusiveGroup: position_group
-                anchors.left: picture.right
-                anchors.leftMargin: 10
-                y: picture.y + picture.height - height
-                style: radio_style
-                onClicked: position_dialog.choose(4)
-            }
-            RadioButton {
-                id: middle
-                objectName: "position_5"
-                text: qsTr("Middle")
-                exclusiveGroup: position_group
-                anchors.horizontalCenter: picture.horizontalCenter
-                // On the picture's screen.
-                y: 115
-                style: radio_style
-                onClicked: position_dialog.choose(5)
-            }
-
-            Rectangle {
-                objectName: "position_ok"
-                width: 65
-                height: 30
-                anchors.right: parent.right
-                anchors.rightMargin: 20
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                radius: 10
-                color: "#F1F1F1"
-                border.width: 1
-                border.color: "#084576"
-                Text {
-                    anchors.centerIn: parent
-                    text: qsTr("OK")
-                    font.family: "Arial"
-                    font.pixelSize: 14
-                    font.bold: true
-                    color: position_ok_mouse.containsMouse ? "#449ABE" : "#084576"
-                }
-                MouseArea {
-                    id: position_ok_mouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: position_dialog.apply()
-                }
-            }
+        DialogButton {
+            objectName: "position_ok"
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            text: qsTr("OK")
+            onClicked: position_dialog.apply()
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
+import "."
 
 // The mouse acceleration dialog: acceleration on or off and its level.
 // The values reach `main` only through "OK".
@@ -41,177 +42,124 @@ Item {
     }
     Mask {}
 
-    Item {
+    DialogFrame {
         id: panel
         objectName: "speed_panel"
         width: 382
         height: 156
-        anchors.centerIn: parent
-        z: 5
+        closeName: "speed_close"
+        closeReach: 4
+        onCloseClicked: speed_dialog.close()
 
-        MouseArea {
-            anchors.fill: parent
-        }
-
-        Rectangle {
-            id: title_bar
-            width: parent.width
-            height: 25
-            color: "#084576"
-            Image {
-                objectName: "speed_close"
-                width: 10
-                height: 10
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                y: 7
-                source: "../Images/close.png"
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -4
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: speed_dialog.close()
+        CheckBox {
+            id: accel_check
+            objectName: "accel_check"
+            x: 25
+            y: 15
+            text: qsTr("Mouse Acceleration")
+            onCheckedChanged: {
+                if (checked) {
+                    speed_slider.enabled = true
+                } else {
+                    speed_slider.enabled = false
+                    speed_slider.value = 0
+                }
+            }
+            style: CheckBoxStyle {
+                label: Text {
+                    text: control.text
+                    font.family: Style.fontFamily
+                    font.pixelSize: Style.fontNormal
+                    color: Style.blue
                 }
             }
         }
 
-        Rectangle {
-            y: title_bar.height
-            width: parent.width
-            height: parent.height - title_bar.height
-            color: "#F1F1F1"
-            border.width: 1
-            border.color: "#084576"
+        Text {
+            id: slow_label
+            x: 25
+            y: 52
+            text: qsTr("Slow")
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontNormal
+            color: Style.blue
+        }
 
-            CheckBox {
-                id: accel_check
-                objectName: "accel_check"
-                x: 25
-                y: 15
-                text: qsTr("Mouse Acceleration")
-                onCheckedChanged: {
-                    if (checked) {
-                        speed_slider.enabled = true
-                    } else {
-                        speed_slider.enabled = false
-                        speed_slider.value = 0
+        Slider {
+            id: speed_slider
+            objectName: "speed_slider"
+            anchors.left: slow_label.right
+            anchors.leftMargin: 12
+            anchors.verticalCenter: slow_label.verticalCenter
+            width: 200
+            height: 36
+            minimumValue: 0
+            maximumValue: 10
+            stepSize: 1
+            tickmarksEnabled: true
+            updateValueWhileDragging: true
+            style: SliderStyle {
+                groove: Item {
+                    implicitWidth: 200
+                    implicitHeight: 6
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 3
+                        color: Style.grey
+                    }
+                    Rectangle {
+                        width: 20 * control.value
+                        height: parent.height
+                        radius: 3
+                        color: control.enabled ? Style.blue : Style.disabledGrey
                     }
                 }
-                style: CheckBoxStyle {
-                    label: Text {
-                        text: control.text
-                        font.family: "Arial"
-                        font.pixelSize: 14
-                        color: "#084576"
+                handle: Rectangle {
+                    implicitWidth: 20
+                    implicitHeight: 20
+                    radius: 10
+                    color: control.enabled ? Style.blue : Style.disabledGrey
+                    border.width: 1
+                    border.color: Style.white
+                    Text {
+                        anchors.centerIn: parent
+                        text: Math.round(control.value)
+                        font.family: Style.fontFamily
+                        font.pixelSize: Style.fontFoot
+                        color: Style.white
                     }
                 }
-            }
-
-            Text {
-                id: slow_label
-                x: 25
-                y: 52
-                text: qsTr("Slow")
-                font.family: "Arial"
-                font.pixelSize: 14
-                color: "#084576"
-            }
-
-            Slider {
-                id: speed_slider
-                objectName: "speed_slider"
-                anchors.left: slow_label.right
-                anchors.leftMargin: 12
-                anchors.verticalCenter: slow_label.verticalCenter
-                width: 200
-                height: 36
-                minimumValue: 0
-                maximumValue: 10
-                stepSize: 1
-                tickmarksEnabled: true
-                updateValueWhileDragging: true
-                style: SliderStyle {
-                    groove: Item {
-                        implicitWidth: 200
-                        implicitHeight: 6
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 3
-                            color: "#CBCBCB"
-                        }
-                        Rectangle {
-                            width: 20 * control.value
-                            height: parent.height
-                            radius: 3
-                            color: control.enabled ? "#084576" : "#9B9B9B"
-                        }
-                    }
-                    handle: Rectangle {
-                        implicitWidth: 20
-                        implicitHeight: 20
-                        radius: 10
-                        color: control.enabled ? "#084576" : "#9B9B9B"
-                        border.width: 1
-                        border.color: "white"
-                        Text {
-                            anchors.centerIn: parent
-                            text: Math.round(control.value)
-                            font.family: "Arial"
-                            font.pixelSize: 11
-                            color: "white"
-                        }
-                    }
-                    tickmarks: Repeater {
-                        model: 11
-                        Rectangle {
-                            color: "#084576"
-                            width: 1
-                            height: 4
-                            y: control.height - 6
-                            x: styleData.handleWidth / 2 + index * (control.width - styleData.handleWidth) / 10
-                        }
+                tickmarks: Repeater {
+                    model: 11
+                    Rectangle {
+                        color: Style.blue
+                        width: 1
+                        height: 4
+                        y: control.height - 6
+                        x: styleData.handleWidth / 2 + index * (control.width - styleData.handleWidth) / 10
                     }
                 }
             }
+        }
 
-            Text {
-                anchors.left: speed_slider.right
-                anchors.leftMargin: 12
-                anchors.verticalCenter: slow_label.verticalCenter
-                text: qsTr("Fast")
-                font.family: "Arial"
-                font.pixelSize: 14
-                color: "#084576"
-            }
+        Text {
+            anchors.left: speed_slider.right
+            anchors.leftMargin: 12
+            anchors.verticalCenter: slow_label.verticalCenter
+            text: qsTr("Fast")
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontNormal
+            color: Style.blue
+        }
 
-            Rectangle {
-                objectName: "speed_ok"
-                width: 65
-                height: 30
-                anchors.right: parent.right
-                anchors.rightMargin: 20
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                radius: 10
-                color: "#F1F1F1"
-                border.width: 1
-                border.color: "#084576"
-                Text {
-                    anchors.centerIn: parent
-                    text: qsTr("OK")
-                    font.family: "Arial"
-                    font.pixelSize: 14
-                    font.bold: true
-                    color: speed_ok_mouse.containsMouse ? "#449ABE" : "#084576"
-                }
-                MouseArea {
-                    id: speed_ok_mouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: speed_dialog.apply()
-                }
-            }
+        DialogButton {
+            objectName: "speed_ok"
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            text: qsTr("OK")
+            onClicked: speed_dialog.apply()
         }
     }
 }

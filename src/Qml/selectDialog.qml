@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
+import "."
 
 // Tells which value of a monitor is missing: main.select_dialog_type is
 // 0 for the port number, 1 for the resolution.
@@ -26,127 +27,78 @@ Item {
 
     Mask {}
 
-    Rectangle {
+    DialogFrame {
         id: box
         width: 380
         height: 195
-        anchors.centerIn: parent
-        z: 5
-        color: "transparent"
+        onCloseClicked: select_item.finish()
 
-        Rectangle {
-            width: 380
-            height: 25
-            color: "#084576"
-
-            Image {
-                width: 10
-                height: 10
-                y: 7
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                source: "../Images/close.png"
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -5
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: select_item.finish()
-                }
-            }
+        Image {
+            id: icon
+            x: 25
+            y: 15
+            width: 45
+            height: 45
+            source: "../Images/img-fail.png"
         }
 
-        Rectangle {
-            y: 25
-            width: 380
-            height: 170
-            color: "#F1F1F1"
-            border.width: 1
-            border.color: "#084576"
+        Text {
+            id: message
+            objectName: "message"
+            x: icon.x + icon.width + 20
+            y: icon.y
+            width: 230
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontNormal
+            color: Style.blue
+            lineHeight: 1
+            wrapMode: Text.WordWrap
+            text: select_item.resolutionMissing ? qsTr("Please select a resolution.") : qsTr("Please select a number.")
+        }
 
-            Image {
-                id: icon
-                x: 25
-                y: 15
-                width: 45
-                height: 45
-                source: "../Images/img-fail.png"
-            }
+        // Where to act: the resolution list, or the port button.
+        Rectangle {
+            id: resolutionPicture
+            visible: select_item.resolutionMissing
+            x: message.x
+            anchors.top: message.bottom
+            anchors.topMargin: 20
+            width: 150
+            height: 25
+            color: Style.white
+            border.width: 1
+            border.color: Style.blue
+            enabled: false
 
             Text {
-                id: message
-                objectName: "message"
-                x: icon.x + icon.width + 20
-                y: icon.y
-                width: 230
-                font.family: "Arial"
-                font.pixelSize: 14
-                color: "#084576"
-                lineHeight: 1
-                wrapMode: Text.WordWrap
-                text: select_item.resolutionMissing ? qsTr("Please select a resolution.") : qsTr("Please select a number.")
+                x: 6
+                anchors.verticalCenter: parent.verticalCenter
+                font.family: Style.fontFamily
+                font.pixelSize: Style.fontSmall
+                color: Style.blue
+                horizontalAlignment: Text.AlignLeft
+                text: qsTr("Select Resolution")
             }
+            DropDownArrow {}
+        }
 
-            // Where to act: the resolution list, or the port button.
-            Rectangle {
-                id: resolutionPicture
-                visible: select_item.resolutionMissing
-                x: message.x
-                anchors.top: message.bottom
-                anchors.topMargin: 20
-                width: 150
-                height: 25
-                color: "white"
-                border.width: 1
-                border.color: "#084576"
-                enabled: false
+        Image {
+            id: portPicture
+            visible: !select_item.resolutionMissing
+            x: message.x
+            anchors.top: message.bottom
+            anchors.topMargin: 20
+            source: "../Images/img-checknumber.png"
+        }
 
-                Text {
-                    x: 6
-                    anchors.verticalCenter: parent.verticalCenter
-                    font.family: "Arial"
-                    font.pixelSize: 12
-                    color: "#084576"
-                    horizontalAlignment: Text.AlignLeft
-                    text: qsTr("Select Resolution")
-                }
-                Canvas {
-                    width: 12
-                    height: 14
-                    anchors.right: parent.right
-                    anchors.rightMargin: 5
-                    anchors.verticalCenter: parent.verticalCenter
-                    onPaint: {
-                        var ctx = getContext("2d")
-                        ctx.reset()
-                        ctx.fillStyle = "#084576"
-                        ctx.beginPath()
-                        ctx.moveTo(2, 4)
-                        ctx.lineTo(6, 11)
-                        ctx.lineTo(10, 4)
-                        ctx.closePath()
-                        ctx.fill()
-                    }
-                }
-            }
-
-            Image {
-                id: portPicture
-                visible: !select_item.resolutionMissing
-                x: message.x
-                anchors.top: message.bottom
-                anchors.topMargin: 20
-                source: "../Images/img-checknumber.png"
-            }
-
-            DialogButton {
-                objectName: "okButton"
-                anchors.right: parent.right
-                anchors.rightMargin: 20
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                text: qsTr("OK")
-                onClicked: select_item.finish()
-            }
+        DialogButton {
+            objectName: "okButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            text: qsTr("OK")
+            onClicked: select_item.finish()
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
+import "."
 
 // The connection popup of "Save to device": asks the user to check the
 // cable, opens the switch, waits 2000 ms and hands over to the editor's
@@ -43,101 +44,67 @@ Item {
         onTriggered: mainlist.checkDeviceNum()
     }
 
-    Rectangle {
+    DialogFrame {
         id: box
         width: 380
         height: 195
-        anchors.centerIn: parent
-        z: 5
-        color: "transparent"
+        // Only hides the popup: a wait already started still ends in the
+        // upload and its result.
+        onCloseClicked: upload_Qml.visible = false
 
-        Rectangle {
-            width: 380
-            height: 25
-            color: "#084576"
-
-            Image {
-                width: 10
-                height: 10
-                y: 7
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                source: "../Images/close.png"
-                MouseArea {
-                    objectName: "closeControl"
-                    anchors.fill: parent
-                    anchors.margins: -5
-                    cursorShape: Qt.PointingHandCursor
-                    // Only hides the popup: a wait already started still ends
-                    // in the upload and its result.
-                    onClicked: upload_Qml.visible = false
-                }
-            }
+        Text {
+            id: message
+            objectName: "message"
+            x: 25
+            y: 15
+            width: 350
+            height: 100
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontNormal
+            font.bold: false
+            color: Style.blue
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
+            text: qsTr("Please check connection before saving to device.")
         }
 
-        Rectangle {
-            id: content
-            y: 25
-            width: 380
-            height: 170
-            color: "#F1F1F1"
-            border.width: 1
-            border.color: "#084576"
+        Image {
+            id: picture
+            objectName: "picture"
+            x: message.x
+            y: 60
+            width: 260
+            height: 86
+            source: "../Images/img-check-s.png"
+        }
 
-            Text {
-                id: message
-                objectName: "message"
-                x: 25
-                y: 15
-                width: 350
-                height: 100
-                font.family: "Arial"
-                font.pixelSize: 14
-                font.bold: false
-                color: "#084576"
-                wrapMode: Text.WordWrap
-                elide: Text.ElideRight
-                text: qsTr("Please check connection before saving to device.")
-            }
+        AnimatedImage {
+            id: waiting
+            objectName: "waiting"
+            width: 200
+            height: 200
+            anchors.centerIn: parent
+            visible: false
+            playing: visible
+            source: "../Images/img-uploading.gif"
+        }
 
-            Image {
-                id: picture
-                objectName: "picture"
-                x: message.x
-                y: 60
-                width: 260
-                height: 86
-                source: "../Images/img-check-s.png"
-            }
-
-            AnimatedImage {
-                id: waiting
-                objectName: "waiting"
-                width: 200
-                height: 200
-                anchors.centerIn: parent
-                visible: false
-                playing: visible
-                source: "../Images/img-uploading.gif"
-            }
-
-            Image {
-                id: nextButton
-                objectName: "nextButton"
-                width: 32
-                height: 32
-                anchors.right: parent.right
-                anchors.rightMargin: 20
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                source: nextArea.containsMouse ? "../Images/btn-next-h.png" : "../Images/btn-next-n.png"
-                MouseArea {
-                    id: nextArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onPressed: upload_item.connectDevice()
-                }
+        Image {
+            id: nextButton
+            objectName: "nextButton"
+            width: 32
+            height: 32
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            source: nextArea.containsMouse ? "../Images/btn-next-h.png" : "../Images/btn-next-n.png"
+            MouseArea {
+                id: nextArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onPressed: upload_item.connectDevice()
             }
         }
     }

@@ -52,7 +52,7 @@ Item {
             compare(editor.curmonitornum, 1)
             compare(editor.m_index, (data.row - 1) * 11 + data.col - 1)
             compare(main.is_saved, 0)
-            verify(!editor.portRecord(1).enable)
+            verify(!editor.testPortRecord(1).enable)
             compare(editor.status_port, 1)
             verify(Qt.colorEqual(child("status_marker_1").color, "#F89B0A"))
             verify(Qt.colorEqual(child("status_marker_2").border.color, "#CBCBCB"))
@@ -131,8 +131,8 @@ Item {
                 clickPortRow(0)
                 compare(cellOf(3, 4).portnum, 0)
                 compare(cellOf(3, 4).portname, "Unselected")
-                verify(editor.portRecord(2).enable)
-                verify(editor.portRecord(0).enable)
+                verify(editor.testPortRecord(2).enable)
+                verify(editor.testPortRecord(0).enable)
                 compare(editor.status_port, 0)
                 // The monitor on no port must get one before the next is placed.
                 clickCell(4, 4)
@@ -273,7 +273,7 @@ Item {
         function test_validation_order(data) {
             openDocument("profiles/validation.dl", documentOf(data.monitors))
             verify(!editor.checkDataValid(0))
-            compare(editor.monitorIds(), [])
+            compare(editor.testMonitorIds(), [])
             var id = (data.at[0] - 1) * 11 + data.at[1] - 1
             compare(editor.m_index, id)
             verify(cellOf(data.at[0], data.at[1]).showborder)
@@ -287,7 +287,7 @@ Item {
             openDocument("profiles/order.dl",
                          documentOf([[4, 2, 3, 800, 600], [1, 6, 1, 800, 600], [1, 2, 2, 800, 600], [4, 1, 4, 800, 600]]))
             verify(editor.checkDataValid(0))
-            compare(editor.monitorIds(), [1, 5, 33, 34])
+            compare(editor.testMonitorIds(), [1, 5, 33, 34])
             compare(dialogFile(), "")
         }
 
@@ -360,7 +360,7 @@ Item {
             compare(editor.m_index, -1)
             compare(editor.status_port, 0)
             compare(editor.curmonitornum, 1)
-            verify(editor.portRecord(1).enable)
+            verify(editor.testPortRecord(1).enable)
             compare(main.is_saved, 0)
             checkRange(function (r, c) {
                 return Math.abs(r - data.row) <= 7 && Math.abs(c - other) <= 7

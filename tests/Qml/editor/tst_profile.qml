@@ -230,7 +230,7 @@ Item {
             compare(got, data.expect)
             compare(editor.curmonitornum, data.expect.length)
             for (var p = 0; p <= 8; p++)
-                compare(editor.portRecord(p).enable, data.free.indexOf(p) >= 0, "port " + p)
+                compare(editor.testPortRecord(p).enable, data.free.indexOf(p) >= 0, "port " + p)
             compare([main.acceleration_flag, main.mouse_speed, main.mouse_position], [1, 2, 3])
             // The first listed monitor is selected; the range follows the monitors.
             var first = data.expect[0]
@@ -246,7 +246,7 @@ Item {
                 verify(child("port_row_0").children[1].enabled)
                 clickPortRow(0)
                 compare(cellOf(5, 6).portnum, 0)
-                verify(editor.portRecord(0).enable)
+                verify(editor.testPortRecord(0).enable)
             }
         }
 
@@ -271,10 +271,10 @@ Item {
             var got = placedCells().map(function (c) { return [c.row, c.col, c.portnum] })
             compare(got, data.expect)
             compare(editor.curmonitornum, data.expect.length)
-            verify(editor.portRecord(0).enable)
+            verify(editor.testPortRecord(0).enable)
             for (var i = 0; i < data.expect.length; i++)
                 if (data.expect[i][2] !== 0)
-                    verify(!editor.portRecord(data.expect[i][2]).enable)
+                    verify(!editor.testPortRecord(data.expect[i][2]).enable)
         }
 
         function test_template_opening() {

@@ -108,6 +108,44 @@ Item {
             compare(newButton.text, "New")
         }
 
+        function textsBelow(item, found) {
+            if (item.hasOwnProperty("text") && item.hasOwnProperty("elide"))
+                found.push(item.text)
+            for (var i = 0; i < item.children.length; i++)
+                textsBelow(item.children[i], found)
+            return found
+        }
+
+        // The editor's view lives in components of their own files; their
+        // texts are still the editor's and take the chosen language.
+        function test_editor_texts_take_the_language_data() {
+            return [
+                { tag: "file menu button", en: "File", jp: "\u30d5\u30a1\u30a4\u30eb" },
+                { tag: "settings menu button", en: "Settings", jp: "\u8a2d\u5b9a" },
+                { tag: "status list", en: "Status List", jp: "\u30b9\u30c6\u30fc\u30bf\u30b9\u4e00\u89a7" },
+                { tag: "primary unit", en: "Primary", jp: "\u30d7\u30e9\u30a4\u30de\u30ea" },
+                { tag: "secondary unit", en: "Secondary", jp: "\u30bb\u30ab\u30f3\u30c0\u30ea" },
+                { tag: "resolution", en: "Resolution", jp: "\u89e3\u50cf\u5ea6" },
+                { tag: "orientation", en: "Screen Orientation", jp: "\u753b\u9762\u306e\u5411\u304d" },
+                { tag: "ratio", en: "Ratio", jp: "\u8868\u793a\u500d\u7387" },
+                { tag: "delete question", en: "Delete this setting.", jp: "\u524a\u9664\u3057\u307e\u3059\u304b\uff1f" },
+                { tag: "delete cancel", en: "Cancel", jp: "\u53d6\u6d88" },
+                { tag: "save to local", en: "Save to local", jp: "\u30ed\u30fc\u30ab\u30eb\u306b\u4fdd\u5b58" },
+            ]
+        }
+
+        function test_editor_texts_take_the_language(data) {
+            findChild(main, "language_list").currentIndex = 3
+            mouseClick(findChild(host.item, "doButton"))
+            compare(testSupport.setting("language"), "3")
+            main.newArrangement()
+            var content = findChild(main, "setQml")
+            tryVerify(function () { return content.item !== null && content.item.objectName === "mainlist" })
+            var texts = textsBelow(content.item, [])
+            verify(texts.indexOf(data.jp) >= 0, data.jp + " not among " + JSON.stringify(texts))
+            verify(texts.indexOf(data.en) < 0, data.en + " left in English")
+        }
+
         function test_same_language_opens_nothing() {
             var list = findChild(main, "language_list")
             list.currentIndex = 0

@@ -69,16 +69,16 @@ Item {
                 compare(editor.curmonitornum, 0, context + "New empties the grid")
             } else {
                 var id = editor.cellId(during.row, during.col)
-                verify(editor.cellRecord(id).display, context + "a monitor at row " + during.row + ", column " + during.col)
+                verify(editor.testCellRecord(id).display, context + "a monitor at row " + during.row + ", column " + during.col)
                 editor.cellPressed(id, 10, 10)
                 if (during["do"] === "delete") {
                     // What the delete popup's "OK" runs.
                     editor.delMonitor(id)
-                    verify(!editor.cellRecord(id).display)
+                    verify(!editor.testCellRecord(id).display)
                 } else if (during["do"] === "port") {
                     // What a row of the port list runs.
                     editor.choosePort(during.port)
-                    compare(editor.cellRecord(id).portnum, during.port)
+                    compare(editor.testCellRecord(id).portnum, during.port)
                 } else {
                     fail(context + "unknown change while waiting \"" + during["do"] + "\"")
                 }

@@ -1,0 +1,115 @@
+import QtQuick 2.7
+import "."
+
+// One cell of the editor's grid, the delegate of its cell model: empty,
+// out of reach (grey), or a monitor with its delete mark and port button.
+// The pointer over an empty cell in reach shows the add tile.
+Item {
+    id: cell
+    // The editor (mainWidget.qml) whose grid this cell belongs to.
+    property Item editor
+
+    objectName: "cell_" + model.id
+    x: (model.col - 1) * editor.gridview_cell_w
+    y: (model.row - 1) * editor.gridview_cell_h
+    width: editor.monitor_w
+    height: editor.monitor_h
+
+    readonly property bool showAddHint: cell_mouse.containsMouse
+                                        && !editor.add_hint_suppressed
+                                        && !model.display && model.enable
+                                        && editor.curmonitornum < editor.maxPort
+
+    Rectangle {
+        anchors.fill: parent
+        color: cell.showAddHint ? Style.paper
+               : model.bgcolor ? Style.placedBlue
+               : model.enable ? Style.white : Style.disabledCell
+    }
+
+    MouseArea {
+        id: cell_mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        onEntered: cell.editor.add_hint_suppressed = false
+        onPositionChanged: if (!pressed) cell.editor.add_hint_suppressed = false
+        onPressed: {
+            cell.editor.cellPressed(index, cell.x + mouse.x, cell.y + mouse.y)
+            cell.editor.gridBodyPressed()
+        }
+    }
+
+    Image {
+        id: monitor_picture
+        visible: model.display
+        anchors.centerIn: parent
+        width: cell.editor.monitor_w - 20
+        height: cell.editor.monitor_h - 20
+        source: "../Images/img-monitor-b.png"
+    }
+
+    Image {
+        objectName: "delete_icon"
+        visible: model.display
+        x: monitor_picture.x + monitor_picture.width - width
+        y: monitor_picture.y
+        width: 30
+        height: 30
+        source: "../Images/btn-monitordelete-b.png"
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onPressed: cell.editor.cellPressed(index, cell.x + parent.x + mouse.x,
+                                               cell.y + parent.y + mouse.y)
+            onClicked: cell.editor.openDelDialog()
+        }
+    }
+
+    Rectangle {
+        objectName: "port_button"
+        visible: model.display
+        y: 85
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 100
+        height: 28
+        radius: 3
+        color: Style.white
+        border.width: 1
+        border.color: Style.blue
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 10
+            width: parent.width - 30
+            text: model.portname
+            elide: Text.ElideRight
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontNormal
+            color: Style.blue
+        }
+        DropDownArrow {}
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onPressed: cell.editor.cellPressed(index, cell.x + parent.x + mouse.x,
+                                               cell.y + parent.y + mouse.y)
+            onClicked: cell.editor.openPortList(index)
+        }
+    }
+
+    Image {
+        visible: cell.showAddHint
+        anchors.centerIn: parent
+        width: 34
+        height: 34
+        source: "../Images/btn-addamonitor.png"
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 4
+        border.color: cell.showAddHint ? Style.selectOrange
+                      : model.bordercolor === 1 ? Style.selectOrange : Style.errorRed
+        visible: cell.showAddHint || (model.display && model.showborder)
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick 2.7
+import "."
+
+// A rounded button of the home page and of the editor's side panel: an
+// icon and a bold label that turn orange, with the frame, under the pointer.
+Rectangle {
+    id: button
+    // Stem of the icon: Images/<iconName>-n.png, -h.png under the pointer.
+    property string iconName
+    property alias text: buttonLabel.text
+    signal clicked()
+
+    width: 180
+    height: 30
+    radius: 15
+    color: "transparent"
+    border.width: 1
+    border.color: buttonArea.containsMouse ? Style.hoverOrange : Style.white
+
+    Image {
+        x: 20
+        anchors.verticalCenter: parent.verticalCenter
+        source: "../Images/" + button.iconName + (buttonArea.containsMouse ? "-h.png" : "-n.png")
+    }
+    Text {
+        id: buttonLabel
+        anchors.centerIn: parent
+        font.family: Style.fontFamily
+        font.pixelSize: Style.fontNormal
+        font.bold: true
+        color: buttonArea.containsMouse ? Style.hoverOrange : Style.white
+    }
+    MouseArea {
+        id: buttonArea
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.clicked()
+    }
+}

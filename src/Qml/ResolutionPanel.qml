@@ -1,0 +1,109 @@
+import QtQuick 2.7
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import "."
+
+// The resolution list and the orientation buttons of the editor's side
+// panel.
+Item {
+    id: panel
+    property alias model: resolution_box.model
+    // "h" or "v": the lit orientation button.
+    property string orientation: "h"
+    readonly property alias resolutionBox: resolution_box
+    // The user chose an entry of the list (not the editor setting it).
+    signal entryActivated(int entry)
+    signal orientationChosen(string arrange)
+
+    width: 239
+    height: 150
+
+    // "Horizontal" and "Vertical": lit while the orientation is theirs.
+    component OrientationButton: Image {
+        id: button
+        property string picture
+        property bool lit
+        signal chosen()
+        y: 95
+        width: 55
+        height: 55
+        source: "../Images/" + picture + (lit ? "-h.png" : "-n.png")
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onPressed: button.chosen()
+        }
+    }
+
+    Text {
+        x: 20
+        text: qsTranslate("mainWidget", "Resolution")
+        font.family: Style.fontFamily
+        font.pixelSize: Style.fontNormal
+        font.bold: true
+        color: Style.white
+    }
+
+    ComboBox {
+        id: resolution_box
+        objectName: "resolution_box"
+        x: 25
+        y: 25
+        width: 190
+        height: 28
+        textRole: "resolution"
+        // Only the user's choice of an entry changes monitors; the
+        // editor setting the entry to show a monitor changes nothing.
+        onActivated: panel.entryActivated(index)
+        style: ComboBoxStyle {
+            background: Rectangle {
+                color: Style.white
+                border.width: 1
+                border.color: Style.blue
+                DropDownArrow {}
+            }
+            label: Text {
+                text: control.currentText
+                verticalAlignment: Text.AlignVCenter
+                font.family: Style.fontFamily
+                font.pixelSize: Style.fontSmall
+                color: Style.blue
+            }
+            __dropDownStyle: MenuStyle {
+                __maxPopupHeight: 200
+                __menuItemType: "comboboxitem"
+                font.family: Style.fontFamily
+                font.pixelSize: Style.fontSmall
+                __labelColor: Style.blue
+                __selectedLabelColor: Style.white
+                __selectedBackgroundColor: Style.blue
+            }
+        }
+    }
+
+    Text {
+        x: 20
+        y: 68
+        text: qsTranslate("mainWidget", "Screen Orientation")
+        font.family: Style.fontFamily
+        font.pixelSize: Style.fontNormal
+        font.bold: true
+        color: Style.white
+    }
+
+    OrientationButton {
+        objectName: "horizontal_button"
+        x: 45
+        picture: "btn-horizontal"
+        lit: panel.orientation === "h"
+        onChosen: panel.orientationChosen("h")
+    }
+
+    OrientationButton {
+        objectName: "vertical_button"
+        x: 139
+        picture: "btn-vertical"
+        lit: panel.orientation === "v"
+        onChosen: panel.orientationChosen("v")
+    }
+}

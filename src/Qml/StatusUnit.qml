@@ -1,0 +1,71 @@
+import QtQuick 2.7
+import "."
+
+// One switch unit of the status list: its name over its picture, with a
+// marker for each of its four ports; the port the editor shows is lit, and
+// a click on a marker selects the monitor on that port.
+Item {
+    id: unit
+    property Item editor
+    property alias label: name.text
+    property alias source: picture.source
+    property int firstPort: 1
+
+    width: 176
+    height: 20 + picture.height
+
+    Text {
+        id: name
+        font.family: Style.fontFamily
+        font.pixelSize: Style.fontNormal
+        color: Style.white
+    }
+
+    Image {
+        id: picture
+        y: 20
+        width: 176
+        height: 29
+        Row {
+            x: 86
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Repeater {
+                model: 4
+                delegate: Row {
+                    spacing: 2
+                    readonly property int port: unit.firstPort + index
+                    readonly property bool lit: unit.editor.status_port === port
+                    Rectangle {
+                        objectName: "status_marker_" + parent.port
+                        width: 14
+                        height: 14
+                        radius: 3
+                        color: parent.lit ? Style.statusOrange : "transparent"
+                        border.width: 1
+                        border.color: parent.lit ? Style.statusOrange : Style.grey
+                        Text {
+                            anchors.centerIn: parent
+                            text: String(index + 1)
+                            font.family: Style.fontFamily
+                            font.pixelSize: Style.fontTiny
+                            color: Style.white
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: unit.editor.selectMonitor(parent.parent.port)
+                        }
+                    }
+                    Rectangle {
+                        objectName: "status_dot_" + parent.port
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 4
+                        height: 4
+                        color: parent.lit ? Style.statusGreen : Style.grey
+                    }
+                }
+            }
+        }
+    }
+}
