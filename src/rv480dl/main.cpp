@@ -122,8 +122,9 @@ const std::vector<std::pair<QString, Command>> &commands()
             "(positions relative to the arrangement's top-left corner), the mouse record and the list\n"
             "close. A refused record is sent again up to 3 times. One line per record on standard error.",
             {{"FILE.dl", "the profile"}},
-            {QCommandLineOption(QStringLiteral("yes"), QStringLiteral("when some monitors are on ports beyond the "
-                                                                      "limit, upload the others (the utility asks)"))}}},
+            {QCommandLineOption(QStringLiteral("yes"),
+                                QStringLiteral("when some monitors are on ports beyond the limit, upload the others "
+                                               "(the utility asks)"))}}},
     };
     return table;
 }
@@ -537,7 +538,6 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &t
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-
 // The help option of every parser: -h and --help, nothing else.
 QCommandLineOption helpOption(const QString &description)
 {
@@ -583,7 +583,8 @@ int runCommand(const QString &name, const Command &command, const QStringList &a
         description = description.arg(switches::idText());
     parser.setApplicationDescription(description);
     const QCommandLineOption help = helpOption(QStringLiteral("help on the command"));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("one JSON object on standard output, for scripts"));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("one JSON object on standard output, for scripts"));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("the device link's log, every report in hex, on standard error"));
     parser.addOptions({help, json, verbose});
@@ -597,7 +598,8 @@ int runCommand(const QString &name, const Command &command, const QStringList &a
     run.json = parsed ? parser.isSet(json) : arguments.contains(QStringLiteral("--json"));
     g_verbose = parsed && parser.isSet(verbose);
     if (!parsed)
-        return run.finish(ExitUsage, QStringLiteral("rv480dl %1: %2 usage: %3").arg(name, parser.errorText(), usageLine(text)));
+        return run.finish(ExitUsage, QStringLiteral("rv480dl %1: %2 usage: %3")
+                                         .arg(name, parser.errorText(), usageLine(text)));
     if (parser.isSet(help)) {
         run.print(text + QLatin1Char('\n') + QLatin1String(kExitCodes));
         return ExitOk;
