@@ -9,6 +9,8 @@
 #include "switches.h"
 #include "uploadplan.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +23,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,17 +63,15 @@ const char kExitCodes[] =
     "  6 arrangement does not fit the switch units\n"
     "  7 refused by the switch (or it stopped answering)\n";
 
-const char kMainHelp[] =
+// "rv480dl --help": this, the commands, then kMainHelpEnd.
+const char kMainHelpStart[] =
     "Usage: rv480dl COMMAND [OPTIONS] [ARGUMENTS]\n"
     "\n"
     "Configures an RV480DL switch and reads or writes its profile files (.dl).\n"
     "\n"
-    "Commands:\n"
-    "  list                    the attached switches, with version, firmware and units\n"
-    "  show FILE.dl            a profile as a readable table\n"
-    "  export FILE.dl          a profile's plain JSON document\n"
-    "  import DOC.json OUT.dl  a JSON document checked and written as a profile\n"
-    "  upload FILE.dl          a profile sent to the switch, as \"Save to device\" does\n"
+    "Commands:\n";
+
+const char kMainHelpEnd[] =
     "\n"
     "Options of every command:\n"
     "  --json      one JSON object on standard output, for scripts\n"
@@ -80,38 +81,50 @@ const char kMainHelp[] =
     "Run \"rv480dl COMMAND --help\" for a command's options.\n"
     "\n";
 
-struct Command
+struct Argument
 {
-    const char *usage;
+    const char *name;
     const char *help;
-    int arguments;
-    QStringList options;   // beyond --json, --verbose, --help
 };
 
-const std::map<QString, Command> &commands()
+struct Command
 {
-    static const std::map<QString, Command> table = {
-        {QStringLiteral("list"), {"rv480dl list [--json] [--verbose]",
+    const char *summary;             // its line in "rv480dl --help"
+    const char *help;
+    std::vector<Argument> arguments;
+    QList<QCommandLineOption> options;   // beyond --json, --verbose, --help
+};
+
+// In the order "rv480dl --help" lists them.
+const std::vector<std::pair<QString, Command>> &commands()
+{
+    static const std::vector<std::pair<QString, Command>> table = {
+        {QStringLiteral("list"), {"the attached switches, with version, firmware and units",
             "Lists the switches attached by USB ID %1: the device path, the version text, the firmware\n"
             "number (its first four digits) and the number of units that answer (its fifth digit).\n"
             "Other devices with these IDs (another product string or interface) are never sent\n"
-            "anything; --verbose names them.\n", 0, {}}},
-        {QStringLiteral("show"), {"rv480dl show FILE.dl [--json]",
-            "Shows a profile: the pointer settings, a map of the grid and one line per monitor.\n", 1, {}}},
-        {QStringLiteral("export"), {"rv480dl export FILE.dl [--json]",
-            "Writes a profile's document, as stored in the file, to standard output.\n", 1, {}}},
-        {QStringLiteral("import"), {"rv480dl import DOC.json OUT.dl [--force] [--json]",
+            "anything; --verbose names them.", {}, {}}},
+        {QStringLiteral("show"), {"a profile as a readable table",
+            "Shows a profile: the pointer settings, a map of the grid and one line per monitor.",
+            {{"FILE.dl", "the profile"}}, {}}},
+        {QStringLiteral("export"), {"a profile's plain JSON document",
+            "Writes a profile's document, as stored in the file, to standard output.",
+            {{"FILE.dl", "the profile"}}, {}}},
+        {QStringLiteral("import"), {"a JSON document checked and written as a profile",
             "Checks a JSON document with the rules the utility applies when it opens a file, and writes\n"
             "it as a profile the utility opens (compact, monitors in grid order). DOC.json may be \"-\"\n"
-            "for standard input. An existing OUT.dl is only replaced with --force.\n", 2,
-            {QStringLiteral("--force")}}},
-        {QStringLiteral("upload"), {"rv480dl upload FILE.dl [--yes] [--json] [--verbose]",
+            "for standard input. An existing OUT.dl is only replaced with --force.",
+            {{"DOC.json", "the document, or - for standard input"}, {"OUT.dl", "the profile to write"}},
+            {QCommandLineOption(QStringLiteral("force"), QStringLiteral("replace an existing OUT.dl"))}}},
+        {QStringLiteral("upload"), {"a profile sent to the switch, as \"Save to device\" does",
             "Sends a profile to the first attached switch, as the utility's \"Save to device\" does:\n"
             "version query, port limit (4 ports per unit) and span check, then the list of port records\n"
             "(positions relative to the arrangement's top-left corner), the mouse record and the list\n"
-            "close. A refused record is sent again up to 3 times. One line per record on standard error.\n"
-            "--yes  when some monitors are on ports beyond the limit, upload the others (the utility asks).\n",
-            1, {QStringLiteral("--yes")}}},
+            "close. A refused record is sent again up to 3 times. One line per record on standard error.",
+            {{"FILE.dl", "the profile"}},
+            {QCommandLineOption(QStringLiteral("yes"),
+                                QStringLiteral("when some monitors are on ports beyond the limit, upload the others "
+                                               "(the utility asks)"))}}},
     };
     return table;
 }
@@ -525,59 +538,75 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &t
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The help option of every parser: -h and --help, nothing else.
+QCommandLineOption helpOption(const QString &description)
 {
-    qInstallMessageHandler(messageHandler);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("rv480dl"));
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, description);
+}
 
-    QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")
-            || args.first() == QLatin1String("help")) {
-        // Asked for, the help is data; without a command, it explains an error.
-        FILE *stream = args.isEmpty() ? stderr : stdout;
-        std::fputs(kMainHelp, stream);
-        std::fputs(kExitCodes, stream);
-        return args.isEmpty() ? ExitUsage : ExitOk;
+// A parser's help names the program by the path it was started with; ours
+// names it as it is typed, with the command.
+QString helpText(const QCommandLineParser &parser, const QString &invocation)
+{
+    QString text = parser.helpText();
+    const QString started = QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
+    if (text.startsWith(started))
+        text.replace(0, started.size(), QStringLiteral("Usage: ") + invocation);
+    return text;
+}
+
+QString usageLine(const QString &help)
+{
+    return help.section(QLatin1Char('\n'), 0, 0).mid(QStringLiteral("Usage: ").size());
+}
+
+// "rv480dl --help": the commands and the options they all take.
+QString mainHelp()
+{
+    QString text = QLatin1String(kMainHelpStart);
+    for (const auto &entry : commands()) {
+        QString invocation = entry.first;
+        for (const Argument &a : entry.second.arguments)
+            invocation += QLatin1Char(' ') + QLatin1String(a.name);
+        text += QStringLiteral("  %1  %2\n").arg(invocation, -22).arg(QLatin1String(entry.second.summary));
     }
-    const QString name = args.takeFirst();
-    const auto it = commands().find(name);
+    return text + QLatin1String(kMainHelpEnd) + QLatin1String(kExitCodes);
+}
+
+// Runs one command from its arguments (the command's name first).
+int runCommand(const QString &name, const Command &command, const QStringList &arguments)
+{
     Run run(name);
-    if (it == commands().end()) {
-        std::fprintf(stderr, "rv480dl: unknown command \"%s\"; run \"rv480dl --help\".\n", qPrintable(name));
-        return ExitUsage;
-    }
-    const Command &command = it->second;
+    QCommandLineParser parser;
+    QString description = QLatin1String(command.help);
+    if (description.contains(QLatin1String("%1")))
+        description = description.arg(switches::idText());
+    parser.setApplicationDescription(description);
+    const QCommandLineOption help = helpOption(QStringLiteral("help on the command"));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("one JSON object on standard output, for scripts"));
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("the device link's log, every report in hex, on standard error"));
+    parser.addOptions({help, json, verbose});
+    parser.addOptions(command.options);
+    for (const Argument &a : command.arguments)
+        parser.addPositionalArgument(QLatin1String(a.name), QLatin1String(a.help));
 
-    QStringList positional;
-    QStringList given;
-    bool help = false;
-    for (const QString &a : args) {
-        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
-            help = true;
-        else if (a == QLatin1String("--json"))
-            run.json = true;
-        else if (a == QLatin1String("--verbose"))
-            g_verbose = true;
-        else if (command.options.contains(a))
-            given << a;
-        else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-"))
-            return run.finish(ExitUsage, QStringLiteral("rv480dl %1: unknown option \"%2\"; usage: %3")
-                                             .arg(name, a, QLatin1String(command.usage)));
-        else
-            positional << a;
-    }
-    if (help) {
-        QString text = QLatin1String(command.help);
-        if (text.contains(QLatin1String("%1")))
-            text = text.arg(switches::idText());
-        run.print(QStringLiteral("Usage: %1\n\n%2\n%3").arg(QLatin1String(command.usage), text, QLatin1String(kExitCodes)));
+    const bool parsed = parser.parse(arguments);
+    const QString text = helpText(parser, QStringLiteral("rv480dl ") + name);
+    // A usage error is reported as JSON when --json itself was given right.
+    run.json = parsed ? parser.isSet(json) : arguments.contains(QStringLiteral("--json"));
+    g_verbose = parsed && parser.isSet(verbose);
+    if (!parsed)
+        return run.finish(ExitUsage, QStringLiteral("rv480dl %1: %2 usage: %3")
+                                         .arg(name, parser.errorText(), usageLine(text)));
+    if (parser.isSet(help)) {
+        run.print(text + QLatin1Char('\n') + QLatin1String(kExitCodes));
         return ExitOk;
     }
-    if (positional.size() != command.arguments)
-        return run.finish(ExitUsage, QStringLiteral("usage: %1").arg(QLatin1String(command.usage)));
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != static_cast<int>(command.arguments.size()))
+        return run.finish(ExitUsage, QStringLiteral("usage: %1").arg(usageLine(text)));
 
     if (name == QLatin1String("list"))
         return listCommand(run, g_verbose);
@@ -586,6 +615,42 @@ int main(int argc, char *argv[])
     if (name == QLatin1String("export"))
         return exportCommand(run, positional.at(0));
     if (name == QLatin1String("import"))
-        return importCommand(run, positional.at(0), positional.at(1), given.contains(QStringLiteral("--force")));
-    return uploadCommand(run, positional.at(0), given.contains(QStringLiteral("--yes")));
+        return importCommand(run, positional.at(0), positional.at(1), parser.isSet(QStringLiteral("force")));
+    return uploadCommand(run, positional.at(0), parser.isSet(QStringLiteral("yes")));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(messageHandler);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rv480dl"));
+
+    // The command comes first; what follows it is the command's own.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help = helpOption(QStringLiteral("help on rv480dl"));
+    parser.addOption(help);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "rv480dl: %s Run \"rv480dl --help\".\n", qPrintable(parser.errorText()));
+        return ExitUsage;
+    }
+    const QStringList rest = parser.positionalArguments();
+    if (rest.isEmpty() || parser.isSet(help) || rest.first() == QLatin1String("help")) {
+        // Asked for, the help is data; without a command, it explains an error.
+        FILE *stream = rest.isEmpty() && !parser.isSet(help) ? stderr : stdout;
+        std::fputs(qPrintable(mainHelp()), stream);
+        return stream == stderr ? ExitUsage : ExitOk;
+    }
+    const QString name = rest.first();
+    const auto &table = commands();
+    const auto it = std::find_if(table.begin(), table.end(), [&](const auto &entry) { return entry.first == name; });
+    if (it == table.end()) {
+        std::fprintf(stderr, "rv480dl: unknown command \"%s\"; run \"rv480dl --help\".\n", qPrintable(name));
+        return ExitUsage;
+    }
+    // The command's parser takes its arguments as a program's: the first names it.
+    return runCommand(name, it->second, arguments.mid(0, 1) + rest.mid(1));
 }

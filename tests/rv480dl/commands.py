@@ -113,6 +113,41 @@ def test_help_and_usage(tmp):
     check(value.get("status") == "usage", "a usage error with --json says so")
 
 
+def test_option_forms(tmp):
+    """Options are taken in the usual forms only: anywhere among the
+    arguments, "-" as a file, "--" ending them; no option takes a value, so
+    "--option=value" is refused, and so is a shortened option name."""
+    doc = os.path.join(tmp, "example.json")
+    write(doc, EXAMPLE)
+    profile = os.path.join(tmp, "example.dl")
+    expect(run("import", doc, profile), 0, "import for the option forms")
+    dashed = os.path.join(tmp, "-dashed.dl")
+    cases = [
+        # arguments, exit status, what
+        (["show", "--json", profile], 0, "an option before the file"),
+        (["import", "--force", "-", profile], 0, "--force before the arguments, \"-\" for standard input"),
+        (["import", doc, "--", dashed], 0, "a file named with a dash after --"),
+        (["show", profile, "--json=yes"], 2, "a value given to --json"),
+        (["import", doc, profile, "--force=1"], 2, "a value given to --force"),
+        (["upload", profile, "--yes=no"], 2, "a value given to --yes"),
+        (["show", profile, "--js"], 2, "--json shortened"),
+        (["import", doc, profile, "--for"], 2, "--force shortened"),
+        (["list", "--verb"], 2, "--verbose shortened"),
+        (["show", profile, "--hel"], 2, "--help shortened"),
+        (["show", profile, "-json"], 2, "--json with a single dash"),
+    ]
+    for args, code, what in cases:
+        result = run(*args, stdin=EXAMPLE if "-" in args else None)
+        expect(result, code, what)
+        if code == 2:
+            check(result.stdout == "" and "usage: rv480dl " + args[0] in result.stderr,
+                  what + ": refused with the command's usage on standard error", result)
+    check(os.path.isfile(dashed), "a file named with a dash after -- is written")
+    value = json_result(run("show", profile, "--json", "--js"), "a shortened option with --json")
+    check(value.get("status") == "usage" and "js" in value.get("message", ""),
+          "a shortened option with --json: a usage error naming it")
+
+
 def test_import_show_export(tmp):
     doc = os.path.join(tmp, "example.json")
     out = os.path.join(tmp, "example.dl")
@@ -322,8 +357,8 @@ def test_access_denied(tmp):
 
 
 def main():
-    for test in (test_help_and_usage, test_import_show_export, test_import_refusals, test_unreadable_profiles,
-                 test_list, test_other_device_and_stall, test_access_denied):
+    for test in (test_help_and_usage, test_option_forms, test_import_show_export, test_import_refusals,
+                 test_unreadable_profiles, test_list, test_other_device_and_stall, test_access_denied):
         with tempfile.TemporaryDirectory() as tmp:
             print("--", test.__name__)
             test(tmp)

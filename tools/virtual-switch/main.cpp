@@ -535,21 +535,55 @@ std::string appendVar(const char *name, const std::string &value, const char *se
     return std::string(old) + separator + value;
 }
 
-} // namespace
 
-int main(int argc, char **argv)
+// What the command line asks for.
+struct Settings
 {
     vswitch::Options options;
-    std::string firmware = "1061";
-    int units = 1;
-    bool rawVersion = false;
     int nodeMode = -1;
     std::string otherProduct;
-    options.stallMs = 3000;
+    bool printHex = false;
+    bool quiet = false;
+    std::string jsonPath;
+    char **command = nullptr;
+};
 
-    enum { OptFirmware = 1000, OptUnits, OptVersionBytes, OptRefuseRecord, OptRefuseTimes,
-           OptUnplugAfter, OptHex, OptJson, OptQuiet, OptNodeMode, OptHelp, OptStallAfter, OptStallMs,
-           OptOtherDevice };
+// Reads "a,b,c,d,e" into the five version reply bytes; false (said) when
+// it is not that.
+bool parseVersionBytes(const std::string &text, vswitch::Bytes *bytes)
+{
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        int v = 0;
+        if (!parseInt(item.c_str(), 0, 255, &v)) {
+            say("--version-bytes wants five numbers 0..255 separated by commas");
+            return false;
+        }
+        bytes->push_back(static_cast<unsigned char>(v));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (bytes->size() != 5) {
+        say("--version-bytes wants five numbers");
+        return false;
+    }
+    return true;
+}
+
+enum { OptFirmware = 1000, OptUnits, OptVersionBytes, OptRefuseRecord, OptRefuseTimes,
+       OptUnplugAfter, OptHex, OptJson, OptQuiet, OptNodeMode, OptHelp, OptStallAfter, OptStallMs,
+       OptOtherDevice };
+
+// The launcher goes on after the options.
+constexpr int Continue = -1;
+
+// Reads the options up to COMMAND into settings. Returns Continue, or the
+// exit status when the launcher stops here (help, or a usage error, said).
+int parseOptions(int argc, char **argv, Settings *settings)
+{
     static const struct option longOptions[] = {
         {"firmware", required_argument, nullptr, OptFirmware},
         {"units", required_argument, nullptr, OptUnits},
@@ -567,106 +601,80 @@ int main(int argc, char **argv)
         {"help", no_argument, nullptr, OptHelp},
         {nullptr, 0, nullptr, 0},
     };
+    vswitch::Options &options = settings->options;
+    std::string firmware = "1061";
+    int units = 1;
+    bool rawVersion = false;
+    options.stallMs = 3000;
 
     // "+": stop at the first non-option, so COMMAND's options stay its own.
     int opt;
     while ((opt = getopt_long(argc, argv, "+", longOptions, nullptr)) != -1) {
+        const char *problem = nullptr;
         switch (opt) {
         case OptFirmware:
             firmware = optarg;
-            if (firmware.size() != 4 || firmware.find_first_not_of("0123456789") != std::string::npos) {
-                say("--firmware wants four digits, e.g. 1061");
-                return ExitUsage;
-            }
+            if (firmware.size() != 4 || firmware.find_first_not_of("0123456789") != std::string::npos)
+                problem = "--firmware wants four digits, e.g. 1061";
             break;
         case OptUnits:
-            if (!parseInt(optarg, 1, 2, &units)) {
-                say("--units wants 1 or 2");
-                return ExitUsage;
-            }
+            if (!parseInt(optarg, 1, 2, &units))
+                problem = "--units wants 1 or 2";
             break;
         case OptVersionBytes: {
             vswitch::Bytes bytes;
-            std::string text = optarg;
-            size_t start = 0;
-            while (start <= text.size()) {
-                const size_t comma = text.find(',', start);
-                const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-                int v = 0;
-                if (!parseInt(item.c_str(), 0, 255, &v)) {
-                    say("--version-bytes wants five numbers 0..255 separated by commas");
-                    return ExitUsage;
-                }
-                bytes.push_back(static_cast<unsigned char>(v));
-                if (comma == std::string::npos)
-                    break;
-                start = comma + 1;
-            }
-            if (bytes.size() != 5) {
-                say("--version-bytes wants five numbers");
+            if (!parseVersionBytes(optarg, &bytes))
                 return ExitUsage;
-            }
             options.versionBytes = bytes;
             rawVersion = true;
             break;
         }
         case OptRefuseRecord:
-            if (!parseInt(optarg, 1, 255, &options.refuseRecord)) {
-                say("--refuse-record wants a record position from 1");
-                return ExitUsage;
-            }
+            if (!parseInt(optarg, 1, 255, &options.refuseRecord))
+                problem = "--refuse-record wants a record position from 1";
             break;
         case OptRefuseTimes:
-            if (!parseInt(optarg, 0, 1000000, &options.refuseTimes)) {
-                say("--refuse-times wants a count");
-                return ExitUsage;
-            }
+            if (!parseInt(optarg, 0, 1000000, &options.refuseTimes))
+                problem = "--refuse-times wants a count";
             break;
         case OptUnplugAfter:
-            if (!parseInt(optarg, 0, 1000000000, &options.unplugAfter)) {
-                say("--unplug-after wants a count");
-                return ExitUsage;
-            }
+            if (!parseInt(optarg, 0, 1000000000, &options.unplugAfter))
+                problem = "--unplug-after wants a count";
             break;
         case OptStallAfter:
-            if (!parseInt(optarg, 0, 1000000000, &options.stallAfter)) {
-                say("--stall-after wants a count");
-                return ExitUsage;
-            }
+            if (!parseInt(optarg, 0, 1000000000, &options.stallAfter))
+                problem = "--stall-after wants a count";
             break;
         case OptStallMs:
-            if (std::string(optarg) == "forever") {
+            if (std::string(optarg) == "forever")
                 options.stallMs = -1;
-            } else if (!parseInt(optarg, 0, 3600000, &options.stallMs)) {
-                say("--stall-ms wants milliseconds (up to an hour) or \"forever\"");
-                return ExitUsage;
-            }
+            else if (!parseInt(optarg, 0, 3600000, &options.stallMs))
+                problem = "--stall-ms wants milliseconds (up to an hour) or \"forever\"";
             break;
         case OptOtherDevice:
-            otherProduct = optarg;
-            if (otherProduct.empty() || otherProduct == SwitchProduct
-                    || otherProduct.find_first_of("\n\"\\") != std::string::npos) {
+            settings->otherProduct = optarg;
+            if (settings->otherProduct.empty() || settings->otherProduct == SwitchProduct
+                    || settings->otherProduct.find_first_of("\n\"\\") != std::string::npos) {
                 say(std::string("--other-device wants a product string other than ") + SwitchProduct);
                 return ExitUsage;
             }
             break;
         case OptHex:
-            g_launcher.printHex = true;
+            settings->printHex = true;
             break;
         case OptJson:
-            g_launcher.jsonPath = optarg;
+            settings->jsonPath = optarg;
             break;
         case OptQuiet:
-            g_launcher.quiet = true;
+            settings->quiet = true;
             break;
         case OptNodeMode: {
             char *end = nullptr;
             const long mode = std::strtol(optarg, &end, 8);
-            if (!end || *end != '\0' || mode < 0 || mode > 0777) {
-                say("--node-mode wants an octal mode such as 0600");
-                return ExitUsage;
-            }
-            nodeMode = static_cast<int>(mode);
+            if (!end || *end != '\0' || mode < 0 || mode > 0777)
+                problem = "--node-mode wants an octal mode such as 0600";
+            else
+                settings->nodeMode = static_cast<int>(mode);
             break;
         }
         case OptHelp:
@@ -676,118 +684,187 @@ int main(int argc, char **argv)
             usage(stderr);
             return ExitUsage;
         }
+        if (problem) {
+            say(problem);
+            return ExitUsage;
+        }
     }
     if (optind >= argc) {
         usage(stderr);
         return ExitUsage;
     }
+    settings->command = argv + optind;
     if (!rawVersion) {
         for (size_t i = 0; i < 4; ++i)
             options.versionBytes[i] = static_cast<unsigned char>(firmware[i] - '0');
         options.versionBytes[4] = static_cast<unsigned char>(units);
     }
-    if (!g_launcher.jsonPath.empty() && g_launcher.jsonPath[0] != '/') {
+    if (!settings->jsonPath.empty() && settings->jsonPath[0] != '/') {
         char cwd[4096];
         if (getcwd(cwd, sizeof cwd))
-            g_launcher.jsonPath = std::string(cwd) + "/" + g_launcher.jsonPath;
+            settings->jsonPath = std::string(cwd) + "/" + settings->jsonPath;
     }
+    return Continue;
+}
 
-    // The preload sleeps briefly after every emulated ioctl; a 1 ns timer
-    // slack (inherited by the command) keeps a round trip near 0.1 ms.
-    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-
+// The umockdev preload library the command runs under; false (said) when
+// it is not there.
+bool findPreload(std::string *path)
+{
     const char *preload = std::getenv("VIRTUAL_SWITCH_PRELOAD");
     if (!preload || !*preload)
         preload = VIRTUAL_SWITCH_PRELOAD;
     if (preload[0] == '/' && access(preload, R_OK) != 0) {
         say(std::string("umockdev preload library not found: ") + preload);
-        return ExitSkip;
+        return false;
     }
+    *path = preload;
+    return true;
+}
 
-    Pty switchPty, otherPty;
-    if (!openPty(&switchPty) || (!otherProduct.empty() && !openPty(&otherPty)))
-        return ExitSkip;
-    const std::string slavePath = switchPty.slavePath;
-
-    UMockdevTestbed *testbed = umockdev_testbed_new();
-    if (!testbed) {
-        say("cannot create the umockdev testbed");
-        return ExitSkip;
+// The emulated switch (and the other device) in a umockdev testbed, with
+// the models that answer them. Set up by setUp(); everything it holds is
+// released in one place, the destructor, whether the set-up went through or
+// stopped half way, and whether the command ran or not.
+class Testbed
+{
+public:
+    explicit Testbed(const Settings &settings)
+        : m_settings(settings), m_model(settings.options), m_otherModel(vswitch::Options())
+    {
     }
-    gchar *rootDir = umockdev_testbed_get_root_dir(testbed);
-    const std::string root = rootDir ? rootDir : "";
-    g_free(rootDir);
+    Testbed(const Testbed &) = delete;
+    Testbed &operator=(const Testbed &) = delete;
 
-    GError *error = nullptr;
-    // The other device sits on an earlier USB port, so hidapi lists it first.
-    const Node switchNode{"1-9", "hidraw0", "0001", SwitchProduct, "VS0001"};
-    const Node otherNode{"1-2", "hidraw1", "0002", otherProduct, "VS0002"};
-    if (!addNode(testbed, root, switchNode, switchPty)
-            || (!otherProduct.empty() && !addNode(testbed, root, otherNode, otherPty))) {
-        g_object_unref(testbed);
-        return ExitSkip;
-    }
-
-    // For commands run as another user: they must see the emulation's
-    // files, and the node's own permissions decide whether they may open it.
-    if (nodeMode >= 0) {
-        if (chmod(root.c_str(), 0755) != 0 || chmod(slavePath.c_str(), static_cast<mode_t>(nodeMode)) != 0) {
-            say("cannot set the permissions for --node-mode: " + std::string(std::strerror(errno)));
-            g_object_unref(testbed);
-            return ExitSkip;
+    ~Testbed()
+    {
+        std::vector<std::thread> late;
+        {
+            std::lock_guard<std::mutex> guard(g_launcher.lock);
+            late.swap(g_launcher.lateAnswers);
         }
+        // Answers still on their way go to a command that has gone.
+        for (std::thread &t : late)
+            t.join();
+        {
+            std::lock_guard<std::mutex> guard(g_launcher.lock);
+            g_launcher.model = nullptr;
+            g_launcher.other = nullptr;
+            // Answers held for ever stay held: the launcher ends with them
+            // (umockdev complains about a client dropped with its stream open).
+        }
+        release(m_handler, m_handlerAttached, "/dev/hidraw0");
+        release(m_otherHandler, m_otherHandlerAttached, "/dev/hidraw1");
+        if (m_testbed)
+            g_object_unref(m_testbed);
+        if (m_switchPty.master >= 0)
+            close(m_switchPty.master);
+        if (m_otherPty.master >= 0)
+            close(m_otherPty.master);
     }
 
-    vswitch::SwitchModel model(options);
-    g_launcher.model = &model;
-    vswitch::SwitchModel otherModel{vswitch::Options()};
-    UMockdevIoctlBase *otherHandler = nullptr;
-    if (!otherProduct.empty()) {
-        g_launcher.other = &otherModel;
-        g_launcher.otherProduct = otherProduct;
-        otherHandler = umockdev_ioctl_base_new();
-        g_signal_connect(otherHandler, "handle-ioctl", G_CALLBACK(onOtherIoctl), nullptr);
-        if (!umockdev_testbed_attach_ioctl(testbed, "/dev/hidraw1", otherHandler, &error)) {
+    // Builds the device nodes and attaches the ioctl handlers; false (said)
+    // when the emulation cannot work on this machine.
+    bool setUp()
+    {
+        const bool withOther = !m_settings.otherProduct.empty();
+        if (!openPty(&m_switchPty) || (withOther && !openPty(&m_otherPty)))
+            return false;
+
+        m_testbed = umockdev_testbed_new();
+        if (!m_testbed) {
+            say("cannot create the umockdev testbed");
+            return false;
+        }
+        gchar *rootDir = umockdev_testbed_get_root_dir(m_testbed);
+        const std::string root = rootDir ? rootDir : "";
+        g_free(rootDir);
+
+        // The other device sits on an earlier USB port, so hidapi lists it first.
+        const Node switchNode{"1-9", "hidraw0", "0001", SwitchProduct, "VS0001"};
+        const Node otherNode{"1-2", "hidraw1", "0002", m_settings.otherProduct, "VS0002"};
+        if (!addNode(m_testbed, root, switchNode, m_switchPty)
+                || (withOther && !addNode(m_testbed, root, otherNode, m_otherPty)))
+            return false;
+
+        // For commands run as another user: they must see the emulation's
+        // files, and the node's own permissions decide whether they may open it.
+        if (m_settings.nodeMode >= 0) {
+            if (chmod(root.c_str(), 0755) != 0
+                    || chmod(m_switchPty.slavePath.c_str(), static_cast<mode_t>(m_settings.nodeMode)) != 0) {
+                say("cannot set the permissions for --node-mode: " + std::string(std::strerror(errno)));
+                return false;
+            }
+        }
+
+        g_launcher.model = &m_model;
+        if (withOther) {
+            g_launcher.other = &m_otherModel;
+            g_launcher.otherProduct = m_settings.otherProduct;
+            if (!attach("/dev/hidraw1", G_CALLBACK(onOtherIoctl), &m_otherHandler, &m_otherHandlerAttached))
+                return false;
+        }
+        if (!attach("/dev/hidraw0", G_CALLBACK(onIoctl), &m_handler, &m_handlerAttached))
+            return false;
+        std::lock_guard<std::mutex> guard(g_launcher.lock);
+        writeJson();
+        return true;
+    }
+
+private:
+    bool attach(const char *node, GCallback onIoctlCall, UMockdevIoctlBase **handler, bool *attached)
+    {
+        *handler = umockdev_ioctl_base_new();
+        g_signal_connect(*handler, "handle-ioctl", onIoctlCall, nullptr);
+        GError *error = nullptr;
+        *attached = umockdev_testbed_attach_ioctl(m_testbed, node, *handler, &error);
+        if (!*attached) {
             say(std::string("cannot attach the ioctl handler: ") + (error ? error->message : "?"));
             if (error)
                 g_error_free(error);
-            g_object_unref(otherHandler);
-            g_object_unref(testbed);
-            return ExitSkip;
         }
+        return *attached;
     }
 
-    UMockdevIoctlBase *handler = umockdev_ioctl_base_new();
-    g_signal_connect(handler, "handle-ioctl", G_CALLBACK(onIoctl), nullptr);
-    if (!umockdev_testbed_attach_ioctl(testbed, "/dev/hidraw0", handler, &error)) {
-        say(std::string("cannot attach the ioctl handler: ") + (error ? error->message : "?"));
-        if (error)
-            g_error_free(error);
-        g_object_unref(handler);
-        g_object_unref(testbed);
-        return ExitSkip;
-    }
+    void release(UMockdevIoctlBase *handler, bool attached, const char *node)
     {
-        std::lock_guard<std::mutex> guard(g_launcher.lock);
-        writeJson();
+        if (attached)
+            umockdev_testbed_detach_ioctl(m_testbed, node, nullptr);
+        if (handler)
+            g_object_unref(handler);
     }
 
-    if (!g_launcher.quiet) {
-        std::string version;
-        for (unsigned char b : options.versionBytes)
-            version += std::to_string(b);
-        say(std::string("emulating RV480DL ") + orva::SwitchVendorIdHex4 + ":" + orva::SwitchProductIdHex4
-            + " as /dev/hidraw0, version reply " + version);
-        if (options.stallAfter >= 0) {
-            say("every feature transfer after the " + std::to_string(options.stallAfter) + ". is answered "
-                + (options.stallMs < 0 ? std::string("never") : "after " + std::to_string(options.stallMs) + " ms"));
-        }
-        if (!otherProduct.empty())
-            say("and another device with the same IDs, product \"" + otherProduct + "\", as /dev/hidraw1");
-    }
+    const Settings &m_settings;
+    vswitch::SwitchModel m_model;
+    vswitch::SwitchModel m_otherModel;
+    Pty m_switchPty, m_otherPty;
+    UMockdevTestbed *m_testbed = nullptr;
+    UMockdevIoctlBase *m_handler = nullptr, *m_otherHandler = nullptr;
+    bool m_handlerAttached = false, m_otherHandlerAttached = false;
+};
 
-    // The command's environment: the preload, the testbed (UMOCKDEV_DIR is
-    // already set by the testbed), and the JSON file for tests.
+void announce(const Settings &settings)
+{
+    if (settings.quiet)
+        return;
+    const vswitch::Options &options = settings.options;
+    std::string version;
+    for (unsigned char b : options.versionBytes)
+        version += std::to_string(b);
+    say(std::string("emulating RV480DL ") + orva::SwitchVendorIdHex4 + ":" + orva::SwitchProductIdHex4
+        + " as /dev/hidraw0, version reply " + version);
+    if (options.stallAfter >= 0) {
+        say("every feature transfer after the " + std::to_string(options.stallAfter) + ". is answered "
+            + (options.stallMs < 0 ? std::string("never") : "after " + std::to_string(options.stallMs) + " ms"));
+    }
+    if (!settings.otherProduct.empty())
+        say("and another device with the same IDs, product \"" + settings.otherProduct + "\", as /dev/hidraw1");
+}
+
+// The command's environment: the preload, the testbed (UMOCKDEV_DIR is
+// already set by the testbed), and the JSON file for tests.
+std::vector<std::string> commandEnvironment(const std::string &preload, const std::string &jsonPath)
+{
     std::vector<std::string> env;
     for (char **e = environ; *e; ++e) {
         const std::string item = *e;
@@ -799,8 +876,15 @@ int main(int argc, char **argv)
     env.push_back("LD_PRELOAD=" + appendVar("LD_PRELOAD", preload, ":"));
     // An ASan command is fine with the preload loaded before the runtime.
     env.push_back("ASAN_OPTIONS=" + appendVar("ASAN_OPTIONS", "verify_asan_link_order=0", ":"));
-    if (!g_launcher.jsonPath.empty())
-        env.push_back("VIRTUAL_SWITCH_JSON=" + g_launcher.jsonPath);
+    if (!jsonPath.empty())
+        env.push_back("VIRTUAL_SWITCH_JSON=" + jsonPath);
+    return env;
+}
+
+// Runs the command with the testbed in place and serves it until it has
+// gone; returns its exit status (77 when it cannot be started).
+int runCommand(char **command, std::vector<std::string> env)
+{
     std::vector<char *> envp;
     for (std::string &e : env)
         envp.push_back(e.data());
@@ -821,14 +905,12 @@ int main(int argc, char **argv)
     const pid_t child = fork();
     if (child < 0) {
         say(std::string("fork: ") + std::strerror(errno));
-        g_object_unref(handler);
-        g_object_unref(testbed);
         return ExitSkip;
     }
     if (child == 0) {
         signal(SIGINT, SIG_DFL);
         signal(SIGQUIT, SIG_DFL);
-        execvpe(argv[optind], argv + optind, envp.data());
+        execvpe(command[0], command, envp.data());
         const int e = errno;
         const char prefix[] = "virtual-switch: cannot run the command: ";
         (void)!write(2, prefix, sizeof prefix - 1);
@@ -842,37 +924,39 @@ int main(int argc, char **argv)
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     g_child = 0;
-
-    std::vector<std::thread> late;
     {
         std::lock_guard<std::mutex> guard(g_launcher.lock);
         writeJson();
-        late.swap(g_launcher.lateAnswers);
     }
-    // Answers still on their way go to a command that has gone.
-    for (std::thread &t : late)
-        t.join();
-    {
-        std::lock_guard<std::mutex> guard(g_launcher.lock);
-        g_launcher.model = nullptr;
-        g_launcher.other = nullptr;
-        // Answers held for ever stay held: the launcher ends with them
-        // (umockdev complains about a client dropped with its stream open).
-    }
-    umockdev_testbed_detach_ioctl(testbed, "/dev/hidraw0", nullptr);
-    g_object_unref(handler);
-    if (otherHandler) {
-        umockdev_testbed_detach_ioctl(testbed, "/dev/hidraw1", nullptr);
-        g_object_unref(otherHandler);
-    }
-    g_object_unref(testbed);
-    close(switchPty.master);
-    if (otherPty.master >= 0)
-        close(otherPty.master);
-
     if (WIFEXITED(status))
         return WEXITSTATUS(status);
     if (WIFSIGNALED(status))
         return 128 + WTERMSIG(status);
     return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Settings settings;
+    const int parsed = parseOptions(argc, argv, &settings);
+    if (parsed != Continue)
+        return parsed;
+    g_launcher.printHex = settings.printHex;
+    g_launcher.quiet = settings.quiet;
+    g_launcher.jsonPath = settings.jsonPath;
+
+    // The preload sleeps briefly after every emulated ioctl; a 1 ns timer
+    // slack (inherited by the command) keeps a round trip near 0.1 ms.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+
+    std::string preload;
+    if (!findPreload(&preload))
+        return ExitSkip;
+    Testbed testbed(settings);
+    if (!testbed.setUp())
+        return ExitSkip;
+    announce(settings);
+    return runCommand(settings.command, commandEnvironment(preload, settings.jsonPath));
 }
