@@ -6,6 +6,7 @@
 #include "fileencrypt.h"
 #include "fileio.h"
 #include "langswitch.h"
+#include "qmlregistration.h"
 #include "qsingleapplication.h"
 #include "regedit.h"
 #include "rv480data.h"
@@ -82,6 +83,7 @@ int main(int argc, char *argv[])
     RV480Data::registerMetaTypes();
     qmlRegisterType<RV480Data>("Qt.Quick.RV480Data", 1, 0, "RV480Data");
     qmlRegisterType<LangSwitch>("Qt.Quick.LangSwitch", 1, 0, "LangSwitch");
+    registerArrangementRules();
 
     QSurfaceFormat format;
     format.setAlphaBufferSize(8);

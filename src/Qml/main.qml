@@ -5,6 +5,7 @@ import QtQuick.Controls.Styles 1.4
 import QtQuick.Dialogs 1.2
 import Qt.Quick.RV480Data 1.0
 import Qt.Quick.LangSwitch 1.0
+import Orva.Arrangement 1.0
 import "deviceids.js" as DeviceIds
 import "profile.js" as Profile
 import "."
@@ -161,7 +162,7 @@ Rectangle {
             io.source = encrypt.get_userappdata_path()
             io.read()
             encrypt.delete_tempfile()
-            doc = Profile.parseDocument(io.text)
+            doc = Arrangement.isDocument(io.text) ? Profile.parseJson(io.text) : null
         }
         if (doc === null) {
             showAlert(qsTr("The file is invalid."), 1, 0)
@@ -173,7 +174,7 @@ Rectangle {
     }
 
     function loadModel(model_id) {
-        var text = Profile.templateText(model_id)
+        var text = Arrangement.templateText(model_id)
         if (text === "")
             return
         filedata = JSON.parse(text)

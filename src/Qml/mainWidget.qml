@@ -2,6 +2,7 @@ import QtQuick 2.7
 import QtQuick.Window 2.2
 import QtQuick.Controls 1.4
 import QtQuick.Dialogs 1.2
+import Orva.Arrangement 1.0
 import "profile.js" as Profile
 import "."
 
@@ -19,14 +20,13 @@ Rectangle {
     border.color: Style.blue
 
     // Fixed values of the grid.
-    readonly property int matrix_Row: 11
-    readonly property int matrix_Column: 11
+    readonly property int matrix_Row: Arrangement.gridSize
+    readonly property int matrix_Column: Arrangement.gridSize
     readonly property int gridview_cell_w: 155
     readonly property int gridview_cell_h: 155
     readonly property int monitor_w: 153
     readonly property int monitor_h: 153
-    readonly property int maxPort: main.phase === "R0" ? 4 : 8
-    readonly property int device_ports: 4
+    readonly property int maxPort: main.phase === "R0" ? Arrangement.portsPerUnit : Arrangement.maxMonitors
     readonly property int gridSize: matrix_Column * gridview_cell_w
 
     // Editor state.
@@ -139,6 +139,20 @@ Rectangle {
         return ids
     }
 
+    // A cell as the arrangement rules take a monitor.
+    function monitorOf(cell) {
+        return { "row": cell.row, "col": cell.col, "width": cell.width, "height": cell.height,
+                 "portnum": cell.portnum }
+    }
+
+    // The monitors of monitor_list (the last validation), in its order.
+    function listedMonitors() {
+        var monitors = []
+        for (var i = 0; i < monitor_list.count; i++)
+            monitors.push(monitorOf(gridModel.get(monitor_list.get(i).id)))
+        return monitors
+    }
+
     function placedCount() {
         var n = 0
         for (var i = 0; i < gridModel.count; i++)
@@ -154,10 +168,7 @@ Rectangle {
     function getProtName(p_num) {
         if (p_num === 0)
             return qsTr("Unselected")
-        var n = p_num % 4
-        if (n === 0)
-            n = 4
-        return (p_num > 4 ? "S" : "P") + n
+        return Arrangement.portName(p_num)
     }
 
     function freePort() {
@@ -190,30 +201,18 @@ Rectangle {
             return false
         if (index >= 0 && curmonitornum >= maxPort)
             return true
-        var minRow = 0, maxRow = 0, minCol = 0, maxCol = 0
-        var any = false
-        function widen(r, c) {
-            if (!any) {
-                minRow = maxRow = r
-                minCol = maxCol = c
-                any = true
-            } else {
-                minRow = Math.min(minRow, r); maxRow = Math.max(maxRow, r)
-                minCol = Math.min(minCol, c); maxCol = Math.max(maxCol, c)
-            }
-        }
+        var placed = []
         for (var i = 0; i < gridModel.count; i++) {
             var cell = gridModel.get(i)
             if (cell.display)
-                widen(cell.row, cell.col)
+                placed.push(monitorOf(cell))
         }
         if (index >= 0)
-            widen(gridModel.get(index).row, gridModel.get(index).col)
-        var span = maxPort - 1
+            placed.push(monitorOf(gridModel.get(index)))
+        var area = Arrangement.placeableArea(placed, maxPort)
         for (var k = 0; k < gridModel.count; k++) {
             var c = gridModel.get(k)
-            var en = !any || (c.row >= maxRow - span && c.row <= minRow + span
-                              && c.col >= maxCol - span && c.col <= minCol + span)
+            var en = c.row >= area.minRow && c.row <= area.maxRow && c.col >= area.minCol && c.col <= area.maxCol
             if (c.enable !== en)
                 gridModel.setProperty(k, "enable", en)
         }
@@ -290,26 +289,16 @@ Rectangle {
             return false
         }
         monitor_list.clear()
-        var faulty = -1
-        var kind = 0
         for (var i = 0; i < gridModel.count; i++) {
-            var cell = gridModel.get(i)
-            if (!cell.display)
-                continue
-            monitor_list.append({ "id": i })
-            if (cell.portnum === 0) {
-                faulty = i; kind = 0
-                break
-            }
-            if (cell.width === 0) {
-                faulty = i; kind = 1
-                break
-            }
+            if (gridModel.get(i).display)
+                monitor_list.append({ "id": i })
         }
-        if (faulty !== -1) {
+        var missing = Arrangement.firstIncomplete(listedMonitors())
+        if (missing.index !== -1) {
+            var faulty = monitor_list.get(missing.index).id
             monitor_list.clear()
             setMonitortStatus(faulty, m_index, 0)
-            main.select_dialog_type = kind
+            main.select_dialog_type = missing.kind
             dialog_Qml.source = ""
             dialog_Qml.source = "selectDialog.qml"
             dialog_Qml.visible = true
@@ -321,18 +310,11 @@ Rectangle {
     function reCalculationPosition() {
         if (monitor_list.count === 0)
             return
-        var minRow = matrix_Row + 1, minCol = matrix_Column + 1
-        var i
-        for (i = 0; i < monitor_list.count; i++) {
-            var cell = gridModel.get(monitor_list.get(i).id)
-            minRow = Math.min(minRow, cell.row)
-            minCol = Math.min(minCol, cell.col)
-        }
-        for (i = 0; i < monitor_list.count; i++) {
+        var relative = Arrangement.relativePositions(listedMonitors())
+        for (var i = 0; i < monitor_list.count; i++) {
             var id = monitor_list.get(i).id
-            var c = gridModel.get(id)
-            gridModel.setProperty(id, "relative_row", c.row - minRow + 1)
-            gridModel.setProperty(id, "relative_col", c.col - minCol + 1)
+            gridModel.setProperty(id, "relative_row", relative[i].row)
+            gridModel.setProperty(id, "relative_col", relative[i].col)
         }
     }
 
@@ -493,27 +475,25 @@ Rectangle {
             var first = -1
             for (var k = 0; k < list.length; k++) {
                 var m = list[k] || {}
-                var row = Number(m.row), col = Number(m.col)
-                var port = Number(m.portnum)
-                var w = Number(m.width), h = Number(m.height)
+                var read = Arrangement.readMonitor(Number(m.row), Number(m.col), Number(m.portnum),
+                                                   Number(m.width), Number(m.height), maxPort)
                 // Entries that cannot stand on the grid are left out; a
                 // port that does not exist or is already taken is read as
                 // no port, so the port records stay consistent.
-                if (!(row >= 1 && row <= matrix_Row && col >= 1 && col <= matrix_Column)
-                        || Math.floor(row) !== row || Math.floor(col) !== col) {
+                if (!read.onGrid) {
                     console.log("monitor outside the grid left out:", JSON.stringify(m))
                     continue
                 }
+                var row = read.row, col = read.col
                 var id = cellId(row, col)
                 if (gridModel.get(id).display || curmonitornum >= maxPort) {
                     console.log("monitor left out:", JSON.stringify(m))
                     continue
                 }
-                if (!(port >= 1 && port <= maxPort) || Math.floor(port) !== port
-                        || !portModel.get(port).enable)
+                var port = read.port
+                if (port !== 0 && !portModel.get(port).enable)
                     port = 0
-                if (!(w >= 0)) w = 0
-                if (!(h >= 0)) h = 0
+                var w = read.width, h = read.height
                 gridModel.setProperty(id, "row", row)
                 gridModel.setProperty(id, "col", col)
                 gridModel.setProperty(id, "portnum", port)
@@ -572,10 +552,9 @@ Rectangle {
         for (var i = 0; i < gridModel.count; i++) {
             var c = gridModel.get(i)
             if (c.display)
-                monitors.push({ "row": c.row, "col": c.col, "width": c.width,
-                                "height": c.height, "portnum": c.portnum })
+                monitors.push(monitorOf(c))
         }
-        return Profile.documentText(main.acceleration_flag, main.mouse_speed, main.mouse_position, monitors)
+        return Arrangement.documentText(main.acceleration_flag, main.mouse_speed, main.mouse_position, monitors)
     }
 
     function saveTolocal(path) {
@@ -735,10 +714,6 @@ Rectangle {
         upload_Qml.visible = false
     }
 
-    // A refused port record is sent again at once, but not forever: a
-    // switch that keeps refusing (or was unplugged) ends the upload.
-    readonly property int maxRecordResends: 3
-
     // Runs 2000 ms after the popup opened the device: learns from the
     // version text how many switch units answer, checks the arrangement
     // against their ports and sends it, or says why not.
@@ -753,39 +728,23 @@ Rectangle {
         if (rv480.getFWAPProtocolVersion()) {
             var version = rv480.version
             console.log("device num:" + version.charAt(4))
-            if (version.length >= 5) {
-                var limit = Number(version.charAt(4)) * device_ports
-                var minRow = 0, maxRow = 0, minCol = 0, maxCol = 0
-                var within = false, beyond = false
-                for (var i = 0; i < monitor_list.count; i++) {
-                    var cell = gridModel.get(monitor_list.get(i).id)
-                    if (minRow === 0) {
-                        minRow = maxRow = cell.row
-                        minCol = maxCol = cell.col
-                    } else {
-                        minRow = Math.min(minRow, cell.row)
-                        maxRow = Math.max(maxRow, cell.row)
-                        minCol = Math.min(minCol, cell.col)
-                        maxCol = Math.max(maxCol, cell.col)
-                    }
-                    if (maxRow - minRow >= limit || maxCol - minCol >= limit) {
-                        closeUpload()
-                        showAlert(qsTr("Only one RV480DL is connected. Please confirm the respective row number or column number of the monitor layout is equal to or less than 4."), 1, 0)
-                        return
-                    }
-                    if (cell.portnum > limit)
-                        beyond = true
-                    else
-                        within = true
+            var limit = Arrangement.portLimit(version)
+            if (limit >= 0) {
+                var fit = Arrangement.uploadPlan(listedMonitors(), limit, main.acceleration_flag,
+                                                 main.mouse_speed, main.mouse_position).fit
+                if (fit === "tooWide") {
+                    closeUpload()
+                    showAlert(qsTr("Only one RV480DL is connected. Please confirm the respective row number or column number of the monitor layout is equal to or less than 4."), 1, 0)
+                    return
                 }
-                if (within && beyond) {
+                if (fit === "partial") {
                     closeUpload()
                     showConfirm(qsTr("Only one RV480DL is connected. We save port 1-4 monitor layout only. Do you want to continue?"),
                                 qsTr("Cancel"), qsTr("Continue"), null,
                                 function () { mainlist.saveTodevice(limit) }, 1)
                     return
                 }
-                if (beyond) {
+                if (fit === "portsBeyond") {
                     closeUpload()
                     showAlert(qsTr("Only one RV480DL is connected. Please set port number between P1 to P4."), 1, 0)
                     return
@@ -802,35 +761,27 @@ Rectangle {
     // up to p_count (positions relative to the arrangement's top-left
     // corner, resolutions split into low and high bytes), the mouse
     // record, list close. Monitors beyond p_count leave the arrangement.
+    // A refused port record is sent again at once, but not forever: a
+    // switch that keeps refusing (or was unplugged) ends the upload.
     function saveTodevice(p_count) {
-        var i, cell
-        var count = 0
-        for (i = 0; i < monitor_list.count; i++) {
-            if (gridModel.get(monitor_list.get(i).id).portnum <= p_count)
-                count++
-        }
+        var i
+        var plan = Arrangement.uploadPlan(listedMonitors(), p_count, main.acceleration_flag,
+                                          main.mouse_speed, main.mouse_position)
         reCalculationPosition()
 
         var failed = false
-        if (!rv480.sendListAmountOpen(count + 1)) {
+        if (!rv480.sendListAmountOpen(plan.listCount)) {
             console.log("sendListAmountOpen fail.")
             failed = true
         } else {
             console.log("sendListAmountOpen ok.")
-            var serial = 0
             var refused = false
-            for (i = 0; i < monitor_list.count && !refused; i++) {
-                var id = monitor_list.get(i).id
-                cell = gridModel.get(id)
-                if (cell.portnum > p_count) {
-                    delMonitor(id)
-                    continue
-                }
+            for (i = 0; i < plan.records.length && !refused; i++) {
+                var r = plan.records[i]
                 var sent = false
-                for (var attempt = 0; attempt <= maxRecordResends && !sent; attempt++) {
-                    sent = rv480.sendOneListOfPortNum(serial, cell.portnum, cell.relative_row, cell.relative_col,
-                                                      cell.width & 0xFF, cell.width >> 8,
-                                                      cell.height & 0xFF, cell.height >> 8)
+                for (var attempt = 0; attempt <= Arrangement.maxRecordResends && !sent; attempt++) {
+                    sent = rv480.sendOneListOfPortNum(r.serial, r.port, r.row, r.col,
+                                                      r.widthLow, r.widthHigh, r.heightLow, r.heightHigh)
                     console.log("sendOneListOfPortNum return:" + sent)
                     // Only a refusal is sent again; a failed transfer (no
                     // answer in time, the switch gone) ends the upload.
@@ -839,24 +790,21 @@ Rectangle {
                 }
                 if (!sent) {
                     console.log(rv480.transferFailed ? "sendOneListOfPortNum: no answer from the switch; giving up."
-                                                     : "sendOneListOfPortNum refused " + (maxRecordResends + 1) + " times; giving up.")
+                                                     : "sendOneListOfPortNum refused " + (Arrangement.maxRecordResends + 1) + " times; giving up.")
                     refused = true
                     failed = true
                     break
                 }
-                serial++
             }
             // However the walk ended, once the list is open every monitor
             // beyond p_count leaves the arrangement, not only those before
             // a record the switch kept refusing: the grid then shows ports
             // 1 to p_count only, as the user agreed to.
-            for (i = 0; i < monitor_list.count; i++) {
-                cell = gridModel.get(monitor_list.get(i).id)
-                if (cell.display && cell.portnum > p_count)
-                    delMonitor(monitor_list.get(i).id)
-            }
+            for (i = 0; i < plan.dropped.length; i++)
+                delMonitor(cellId(plan.dropped[i].row, plan.dropped[i].col))
             if (!refused) {
-                if (!rv480.sendOneListOfMouseData(serial, main.acceleration_flag, main.mouse_speed, main.mouse_position)) {
+                var mouse = plan.mouse
+                if (!rv480.sendOneListOfMouseData(mouse.serial, mouse.acceleration, mouse.speed, mouse.position)) {
                     console.log("sendOneListOfMouseData fail.")
                     failed = true
                 } else {

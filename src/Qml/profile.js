@@ -1,26 +1,9 @@
-// Rules of the profile document, the recent-files list and file URLs,
-// shared by the main window and the layout editor.
+// The recent-files list, file URLs and the stored language, shared by the
+// main window and the layout editor. The profile document's rules are the
+// "Arrangement" singleton's (src/arrangement).
 .pragma library
 
 var MAX_RECENT = 10;
-var MAX_MONITORS = 8;
-var GRID_SIZE = 11;
-
-// Monitors of the twelve templates as [row, col, port], in list order.
-var TEMPLATES = [
-    [[2, 3, 1], [2, 4, 2], [2, 5, 3], [2, 6, 4]],
-    [[2, 3, 1], [3, 3, 2], [3, 4, 3], [3, 5, 4]],
-    [[2, 4, 1], [3, 3, 2], [3, 4, 3], [3, 5, 4]],
-    [[2, 5, 1], [3, 3, 2], [3, 4, 3], [3, 5, 4]],
-    [[2, 3, 1], [2, 4, 2], [2, 5, 3], [3, 3, 4]],
-    [[2, 3, 1], [2, 4, 2], [2, 5, 3], [3, 4, 4]],
-    [[2, 3, 1], [2, 4, 2], [2, 5, 3], [3, 5, 4]],
-    [[2, 3, 1], [2, 4, 2], [3, 3, 3], [3, 4, 4]],
-    [[1, 4, 1], [2, 4, 2], [3, 4, 3], [4, 4, 4]],
-    [[2, 3, 1], [2, 4, 2], [2, 5, 3], [2, 6, 4], [3, 3, 5], [3, 4, 6], [3, 5, 7], [3, 6, 8]],
-    [[2, 3, 1], [2, 4, 2], [2, 5, 3], [3, 2, 4], [3, 3, 5], [3, 4, 6], [3, 5, 7], [3, 6, 8]],
-    [[1, 3, 1], [1, 4, 5], [2, 3, 2], [2, 4, 6], [3, 3, 3], [3, 4, 7], [4, 3, 4], [4, 4, 8]]
-];
 
 // URI-decodes; text that does not decode (a lone "%") is kept as it is.
 function decode(text) {
@@ -76,91 +59,13 @@ function languageIndex(stored) {
     return Number(text);
 }
 
-// A document value as a whole number, or NaN: numbers and digit strings
-// are accepted, as every reader converts them numerically.
-function wholeNumber(value) {
-    if (typeof value === "number")
-        return (isFinite(value) && Math.floor(value) === value) ? value : NaN;
-    if (typeof value === "string" && /^\s*[0-9]+\s*$/.test(value))
-        return Number(value);
-    return NaN;
-}
-
-function inRange(value, low, high) {
-    var n = wholeNumber(value);
-    return !isNaN(n) && n >= low && n <= high;
-}
-
-// Parses a profile document and checks that it is safe to build a grid
-// from: one element, mouse values in their ranges, at most eight monitors
-// on distinct cells of the grid, ports 0..8 used at most once each,
-// resolutions whole and not negative. Returns the parsed value or null.
-function parseDocument(text) {
-    var doc;
+// The value of a JSON text, or null when it does not parse.
+function parseJson(text) {
     try {
-        doc = JSON.parse(text);
+        return JSON.parse(text);
     } catch (e) {
         return null;
     }
-    if (!Array.isArray(doc) || doc.length !== 1)
-        return null;
-    var profile = doc[0];
-    if (profile === null || typeof profile !== "object" || !Array.isArray(profile.monitorlist))
-        return null;
-    if (!inRange(profile.acceleration, 0, 1) || !inRange(profile.speed, 0, 10) || !inRange(profile.position, 0, 5))
-        return null;
-    var monitors = profile.monitorlist;
-    if (monitors.length > MAX_MONITORS)
-        return null;
-    var cells = {};
-    var ports = {};
-    for (var i = 0; i < monitors.length; ++i) {
-        var m = monitors[i];
-        if (m === null || typeof m !== "object")
-            return null;
-        if (!inRange(m.row, 1, GRID_SIZE) || !inRange(m.col, 1, GRID_SIZE) || !inRange(m.portnum, 0, MAX_MONITORS))
-            return null;
-        if (!inRange(m.width, 0, 65535) || !inRange(m.height, 0, 65535))
-            return null;
-        var cell = wholeNumber(m.row) * 100 + wholeNumber(m.col);
-        if (cells[cell])
-            return null;
-        cells[cell] = true;
-        var port = wholeNumber(m.portnum);
-        if (port !== 0) {
-            if (ports[port])
-                return null;
-            ports[port] = true;
-        }
-    }
-    return doc;
-}
-
-// The exact document text: no spaces, no line breaks, every value a
-// string of decimal digits. `monitors` are objects with row, col, width,
-// height and portnum, already in grid order.
-function documentText(acceleration, speed, position, monitors) {
-    var text = '[{"acceleration":"' + acceleration + '","speed":"' + speed + '","position":"' + position
-            + '","monitorlist":[';
-    for (var i = 0; i < monitors.length; ++i) {
-        var m = monitors[i];
-        if (i > 0)
-            text += ",";
-        text += '{"row":"' + m.row + '","col":"' + m.col + '","width":"' + m.width + '","height":"' + m.height
-                + '","portnum":"' + m.portnum + '"}';
-    }
-    return text + "]}]";
-}
-
-// Document text of template 1..12, or "" for any other number.
-function templateText(modelId) {
-    var k = Number(modelId);
-    if (!(k >= 1 && k <= TEMPLATES.length) || Math.floor(k) !== k)
-        return "";
-    var monitors = TEMPLATES[k - 1].map(function (m) {
-        return { "row": m[0], "col": m[1], "width": 0, "height": 0, "portnum": m[2] };
-    });
-    return documentText(0, 0, 0, monitors);
 }
 
 // The stored recent-files text as an array of path texts, newest first,

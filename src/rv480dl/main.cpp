@@ -8,6 +8,7 @@
 #include "rv480data.h"
 #include "switches.h"
 #include "uploadplan.h"
+#include "uploadsend.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -300,20 +301,14 @@ QString gridMap(const arrangement::Document &doc)
 {
     if (doc.monitors.empty())
         return QString();
-    int minRow = arrangement::GridSize, maxRow = 1, minCol = arrangement::GridSize, maxCol = 1;
-    for (const arrangement::Monitor &m : doc.monitors) {
-        minRow = std::min(minRow, m.row);
-        maxRow = std::max(maxRow, m.row);
-        minCol = std::min(minCol, m.col);
-        maxCol = std::max(maxCol, m.col);
-    }
+    const arrangement::Bounds box = arrangement::bounds(doc.monitors);
     QString text = QStringLiteral("     ");
-    for (int c = minCol; c <= maxCol; ++c)
+    for (int c = box.minCol; c <= box.maxCol; ++c)
         text += QStringLiteral("%1").arg(c, 4);
     text += QLatin1Char('\n');
-    for (int r = minRow; r <= maxRow; ++r) {
+    for (int r = box.minRow; r <= box.maxRow; ++r) {
         text += QStringLiteral("  %1 ").arg(r, 2);
-        for (int c = minCol; c <= maxCol; ++c) {
+        for (int c = box.minCol; c <= box.maxCol; ++c) {
             QString cell = QStringLiteral(".");
             for (const arrangement::Monitor &m : doc.monitors) {
                 if (m.row == r && m.col == c)

@@ -1,8 +1,12 @@
-// The tool's document and upload rules: the shared tables of documents and
-// upload cases, and the list transaction's sends against the hidapi fake.
+// The arrangement rules, as the tool calls them and as the screens reach them
+// through the "Arrangement" singleton: the shared tables of documents and
+// upload cases, the templates, the editor's placeable area, and the list
+// transaction's sends against the hidapi fake.
 
 #include "arrangement.h"
+#include "rules.h"
 #include "uploadplan.h"
+#include "uploadsend.h"
 
 #include "hidapi_fake.h"
 #include "testbytes.h"
@@ -15,6 +19,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -86,9 +91,43 @@ QString versionOf(const QJsonObject &sw)
     return QStringLiteral("1061") + QString::number(sw.value(QLatin1String("units")).toInt(1));
 }
 
+// Monitors as the screens hand them to the singleton: the grid model's
+// field names, in the document's (grid) order.
+QVariantList screenMonitors(const std::vector<arrangement::Monitor> &monitors)
+{
+    QVariantList list;
+    for (const arrangement::Monitor &m : monitors) {
+        list.append(QVariantMap{{QStringLiteral("row"), m.row}, {QStringLiteral("col"), m.col},
+                                {QStringLiteral("width"), m.width}, {QStringLiteral("height"), m.height},
+                                {QStringLiteral("portnum"), m.port}});
+    }
+    return list;
+}
+
+// The reports of a plan the singleton hands the screens, sent as
+// saveTodevice sends them (port records, the mouse record, the close).
+QStringList screenReports(const QVariantMap &plan)
+{
+    const int count = plan.value(QStringLiteral("listCount")).toInt();
+    QStringList reports{report({0x41, 0, 0, 0, 0, 0, 0}), report({0x42, count, 0, 0, 0, 0, 0})};
+    for (const QVariant &v : plan.value(QStringLiteral("records")).toList()) {
+        const QVariantMap r = v.toMap();
+        std::vector<int> bytes{0x43};
+        for (const char *key : {"serial", "port", "row", "col", "widthLow", "widthHigh", "heightLow", "heightHigh"})
+            bytes.push_back(r.value(QLatin1String(key)).toInt());
+        reports << report(bytes);
+    }
+    const QVariantMap m = plan.value(QStringLiteral("mouse")).toMap();
+    reports << report({0x44, m.value(QStringLiteral("serial")).toInt(), m.value(QStringLiteral("acceleration")).toInt(),
+                       m.value(QStringLiteral("speed")).toInt(), m.value(QStringLiteral("position")).toInt(), 0, 0, 0, 0});
+    reports << report({0x45, count, 0, 0, 0, 0, 0});
+    return reports;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QJsonObject)
+Q_DECLARE_METATYPE(std::vector<arrangement::Monitor>)
 
 class TestArrangement : public QObject
 {
@@ -100,6 +139,11 @@ private slots:
     void completeness_data();
     void completeness();
     void portNames();
+    void templates();
+    void placeableArea_data();
+    void placeableArea();
+    void lenientMonitors_data();
+    void lenientMonitors();
     void uploadCases_data();
     void uploadCases();
     void spanLimit_data();
@@ -142,6 +186,7 @@ void TestArrangement::documents()
     arrangement::Document doc;
     QString reason;
     QCOMPARE(arrangement::parseDocument(text, &doc, &reason), valid);
+    QCOMPARE(ArrangementRules().isDocument(QString::fromUtf8(text)), valid);
     if (!valid) {
         QVERIFY2(!reason.isEmpty(), "a refusal says why");
         return;
@@ -183,6 +228,11 @@ void TestArrangement::completeness()
     const arrangement::Completeness c = arrangement::checkComplete(doc);
     QCOMPARE(int(c.kind), kind);
     QCOMPARE(c.index, index);
+    // The select dialog's kind the screens are given: 0 port, 1 resolution.
+    const QVariantMap forScreens = ArrangementRules().firstIncomplete(screenMonitors(doc.monitors));
+    QCOMPARE(forScreens.value(QStringLiteral("index")).toInt(), index);
+    if (index != -1)
+        QCOMPARE(forScreens.value(QStringLiteral("kind")).toInt(), kind == arrangement::Completeness::PortMissing ? 0 : 1);
 }
 
 void TestArrangement::portNames()
@@ -192,6 +242,108 @@ void TestArrangement::portNames()
                                QStringLiteral("S3"), QStringLiteral("S4"), QString()};
     for (int port = 0; port <= 9; ++port)
         QCOMPARE(arrangement::portName(port), names.at(port));
+}
+
+// Each template of the home page can be uploaded as it is (once
+// resolutions are chosen) to the units its ports need, and reads back as
+// the document it is.
+void TestArrangement::templates()
+{
+    const ArrangementRules rules;
+    for (int k = 1; k <= arrangement::TemplateCount; ++k) {
+        arrangement::Document doc = arrangement::templateDocument(k);
+        const int n = int(doc.monitors.size());
+        QVERIFY2(n == 4 || n == 8, qPrintable(QString::number(k)));
+        std::vector<int> ports;
+        for (arrangement::Monitor &m : doc.monitors) {
+            ports.push_back(m.port);
+            m.width = 1920;
+            m.height = 1080;
+        }
+        std::sort(ports.begin(), ports.end());
+        for (int p = 1; p <= n; ++p)
+            QCOMPARE(ports[size_t(p - 1)], p);
+        const upload::Plan plan = upload::plan(doc, n == 4 ? QStringLiteral("10611") : QStringLiteral("10612"));
+        QVERIFY2(plan.fit == upload::Plan::Fits, qPrintable(QString::number(k)));
+
+        const QString text = rules.templateText(k);
+        arrangement::Document read;
+        QVERIFY(arrangement::parseDocument(text.toUtf8(), &read));
+        QCOMPARE(read.monitors, arrangement::templateDocument(k).monitors);
+        QCOMPARE(read.position, 0);
+    }
+    for (double other : {0.0, 13.0, 1.5, -1.0, std::nan("")})
+        QCOMPARE(rules.templateText(other), QString());
+}
+
+// The cells the editor leaves enabled are exactly those where one more
+// monitor keeps the arrangement within `ports` rows and columns, which is
+// what the upload plan then accepts.
+void TestArrangement::placeableArea_data()
+{
+    QTest::addColumn<std::vector<arrangement::Monitor>>("monitors");
+    QTest::addColumn<int>("ports");
+    using M = arrangement::Monitor;
+    QTest::newRow("empty grid") << std::vector<M>{} << 4;
+    QTest::newRow("one in the middle, one unit") << std::vector<M>{{6, 6, 0, 0, 1}} << 4;
+    QTest::newRow("a row of three at the top, one unit") << std::vector<M>{{1, 2, 0, 0, 1}, {1, 3, 0, 0, 2}, {1, 4, 0, 0, 3}} << 4;
+    QTest::newRow("full span, one unit") << std::vector<M>{{2, 2, 0, 0, 1}, {5, 5, 0, 0, 2}} << 4;
+    QTest::newRow("corner, two units") << std::vector<M>{{11, 11, 0, 0, 1}, {10, 8, 0, 0, 2}} << 8;
+}
+
+void TestArrangement::placeableArea()
+{
+    QFETCH(std::vector<arrangement::Monitor>, monitors);
+    QFETCH(int, ports);
+    const QVariantMap area = ArrangementRules().placeableArea(screenMonitors(monitors), ports);
+    for (int row = 1; row <= arrangement::GridSize; ++row) {
+        for (int col = 1; col <= arrangement::GridSize; ++col) {
+            const bool enabled = row >= area.value(QStringLiteral("minRow")).toInt()
+                    && row <= area.value(QStringLiteral("maxRow")).toInt()
+                    && col >= area.value(QStringLiteral("minCol")).toInt()
+                    && col <= area.value(QStringLiteral("maxCol")).toInt();
+            arrangement::Document doc;
+            doc.monitors = monitors;
+            doc.monitors.push_back({row, col, 1920, 1080, 0});
+            const bool fits = upload::plan(doc, ports).fit != upload::Plan::TooWide;
+            QVERIFY2(enabled == fits, qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(col)));
+        }
+    }
+}
+
+// How the editor reads a monitor of a document it is handed, whatever it
+// holds: off the grid is left out, an impossible port is no port, a
+// negative or missing resolution is none.
+void TestArrangement::lenientMonitors_data()
+{
+    QTest::addColumn<QVector<double>>("in");   // row, col, port, width, height, ports
+    QTest::addColumn<bool>("onGrid");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<double>("width");
+    const double nan = std::nan("");
+    QTest::newRow("sound") << QVector<double>{2, 3, 5, 1920, 1080, 8} << true << 5 << 1920.0;
+    QTest::newRow("edges of the grid") << QVector<double>{11, 1, 8, 0, 0, 8} << true << 8 << 0.0;
+    QTest::newRow("row 0") << QVector<double>{0, 3, 1, 1920, 1080, 8} << false << 1 << 1920.0;
+    QTest::newRow("column 12") << QVector<double>{2, 12, 1, 1920, 1080, 8} << false << 1 << 1920.0;
+    QTest::newRow("half a row") << QVector<double>{2.5, 3, 1, 1920, 1080, 8} << false << 1 << 1920.0;
+    QTest::newRow("no row") << QVector<double>{nan, 3, 1, 1920, 1080, 8} << false << 1 << 1920.0;
+    QTest::newRow("secondary port, one unit") << QVector<double>{2, 3, 5, 1920, 1080, 4} << true << 0 << 1920.0;
+    QTest::newRow("port 9") << QVector<double>{2, 3, 9, 1920, 1080, 8} << true << 0 << 1920.0;
+    QTest::newRow("half a port") << QVector<double>{2, 3, 1.5, 1920, 1080, 8} << true << 0 << 1920.0;
+    QTest::newRow("negative width") << QVector<double>{2, 3, 1, -1, 1080, 8} << true << 1 << 0.0;
+    QTest::newRow("no width") << QVector<double>{2, 3, 1, nan, 1080, 8} << true << 1 << 0.0;
+}
+
+void TestArrangement::lenientMonitors()
+{
+    QFETCH(QVector<double>, in);
+    QFETCH(bool, onGrid);
+    QFETCH(int, port);
+    QFETCH(double, width);
+    const QVariantMap m = ArrangementRules().readMonitor(in[0], in[1], in[2], in[3], in[4], int(in[5]));
+    QCOMPARE(m.value(QStringLiteral("onGrid")).toBool(), onGrid);
+    QCOMPARE(m.value(QStringLiteral("port")).toInt(), port);
+    QCOMPARE(m.value(QStringLiteral("width")).toDouble(), width);
 }
 
 void TestArrangement::uploadCases_data()
@@ -228,10 +380,17 @@ void TestArrangement::uploadCases()
     QCOMPARE(int(complete.kind), int(arrangement::Completeness::Complete));
 
     const upload::Plan plan = upload::plan(doc, versionOf(sw));
+    // What the editor's checkDeviceNum and saveTodevice are given.
+    const ArrangementRules rules;
+    const QVariantMap forScreens = rules.uploadPlan(screenMonitors(doc.monitors), rules.portLimit(versionOf(sw)),
+                                                    doc.acceleration, doc.speed, doc.position);
+    const char *const fitNames[] = {"fits", "partial", "portsBeyond", "tooWide"};
+    QCOMPARE(forScreens.value(QStringLiteral("fit")).toString(), QString::fromLatin1(fitNames[plan.fit]));
     if (outcome == QLatin1String("does-not-fit")) {
         QCOMPARE(upload::fitText(plan.fit), message);
         return;
     }
+    QCOMPARE(forScreens.value(QStringLiteral("dropped")).toList().size(), int(plan.dropped.size()));
     QCOMPARE(outcome, QStringLiteral("uploaded"));
     QCOMPARE(plan.fit == upload::Plan::Partial, testCase.value(QLatin1String("confirm")).toBool());
 
@@ -246,6 +405,7 @@ void TestArrangement::uploadCases()
     for (const QJsonValue &r : testCase.value(QLatin1String("received")).toArray())
         expected << r.toString();
     QCOMPARE(reports, expected);
+    QCOMPARE(screenReports(forScreens), expected);
 }
 
 void TestArrangement::spanLimit_data()

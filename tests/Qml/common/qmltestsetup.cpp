@@ -4,6 +4,7 @@
 #include "fileencrypt.h"
 #include "fileio.h"
 #include "langswitch.h"
+#include "qmlregistration.h"
 #include "regedit.h"
 #include "rv480data.h"
 
@@ -168,6 +169,7 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     RV480Data::registerMetaTypes();
     qmlRegisterType<RV480Data>("Qt.Quick.RV480Data", 1, 0, "RV480Data");
     qmlRegisterType<LangSwitch>("Qt.Quick.LangSwitch", 1, 0, "LangSwitch");
+    registerArrangementRules();
 
     m_regedit = std::make_unique<regedit>();
     m_encrypt = std::make_unique<fileEncrypt>();

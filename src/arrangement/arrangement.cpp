@@ -122,6 +122,72 @@ bool parseDocument(const QByteArray &text, Document *document, QString *reason)
     return true;
 }
 
+Document templateDocument(int number)
+{
+    // Monitors as {row, col, port}, in grid order.
+    struct Cell { int row, col, port; };
+    static const std::vector<Cell> templates[TemplateCount] = {
+        {{2, 3, 1}, {2, 4, 2}, {2, 5, 3}, {2, 6, 4}},
+        {{2, 3, 1}, {3, 3, 2}, {3, 4, 3}, {3, 5, 4}},
+        {{2, 4, 1}, {3, 3, 2}, {3, 4, 3}, {3, 5, 4}},
+        {{2, 5, 1}, {3, 3, 2}, {3, 4, 3}, {3, 5, 4}},
+        {{2, 3, 1}, {2, 4, 2}, {2, 5, 3}, {3, 3, 4}},
+        {{2, 3, 1}, {2, 4, 2}, {2, 5, 3}, {3, 4, 4}},
+        {{2, 3, 1}, {2, 4, 2}, {2, 5, 3}, {3, 5, 4}},
+        {{2, 3, 1}, {2, 4, 2}, {3, 3, 3}, {3, 4, 4}},
+        {{1, 4, 1}, {2, 4, 2}, {3, 4, 3}, {4, 4, 4}},
+        {{2, 3, 1}, {2, 4, 2}, {2, 5, 3}, {2, 6, 4}, {3, 3, 5}, {3, 4, 6}, {3, 5, 7}, {3, 6, 8}},
+        {{2, 3, 1}, {2, 4, 2}, {2, 5, 3}, {3, 2, 4}, {3, 3, 5}, {3, 4, 6}, {3, 5, 7}, {3, 6, 8}},
+        {{1, 3, 1}, {1, 4, 5}, {2, 3, 2}, {2, 4, 6}, {3, 3, 3}, {3, 4, 7}, {4, 3, 4}, {4, 4, 8}},
+    };
+    Document document;
+    if (number < 1 || number > TemplateCount)
+        return document;
+    for (const Cell &c : templates[number - 1]) {
+        Monitor m;
+        m.row = c.row;
+        m.col = c.col;
+        m.port = c.port;
+        document.monitors.push_back(m);
+    }
+    return document;
+}
+
+Bounds bounds(const std::vector<Monitor> &monitors)
+{
+    Bounds b;
+    for (const Monitor &m : monitors) {
+        if (b.empty) {
+            b.minRow = b.maxRow = m.row;
+            b.minCol = b.maxCol = m.col;
+            b.empty = false;
+            continue;
+        }
+        b.minRow = std::min(b.minRow, m.row);
+        b.maxRow = std::max(b.maxRow, m.row);
+        b.minCol = std::min(b.minCol, m.col);
+        b.maxCol = std::max(b.maxCol, m.col);
+    }
+    return b;
+}
+
+Bounds placeableArea(const std::vector<Monitor> &monitors, int ports)
+{
+    const Bounds box = bounds(monitors);
+    Bounds area;
+    area.empty = false;
+    area.minRow = area.minCol = 1;
+    area.maxRow = area.maxCol = GridSize;
+    if (box.empty)
+        return area;
+    const int span = ports - 1;
+    area.minRow = std::max(area.minRow, box.maxRow - span);
+    area.maxRow = std::min(area.maxRow, box.minRow + span);
+    area.minCol = std::max(area.minCol, box.maxCol - span);
+    area.maxCol = std::min(area.maxCol, box.minCol + span);
+    return area;
+}
+
 QByteArray documentText(const Document &document)
 {
     std::vector<Monitor> monitors = document.monitors;

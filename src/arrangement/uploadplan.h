@@ -1,20 +1,16 @@
 #ifndef UPLOADPLAN_H
 #define UPLOADPLAN_H
 
-// "Save to device" without the screens: how an arrangement fits the switch
-// units that answer, the records the switch is sent, and the list
-// transaction itself. The layout editor does the same in QML
-// (checkDeviceNum, saveTodevice); tests/fixtures/upload-cases.json holds
-// both to the same reports.
+// "Save to device": how an arrangement fits the switch units that answer
+// and the records the switch is sent, for the layout editor (checkDeviceNum,
+// saveTodevice, through the "Arrangement" singleton) and the rv480dl tool.
+// The list transaction that sends them is upload::send (rv480dl/uploadsend.h).
 
 #include "arrangement.h"
 
 #include <QString>
 
-#include <functional>
 #include <vector>
-
-class RV480Data;
 
 namespace upload {
 
@@ -28,6 +24,10 @@ constexpr int MaxRecordResends = 3;
 // the text is shorter than five characters (the version is then unusable).
 int unitsFromVersion(const QString &versionText);
 
+// Ports of the units a version text names (units x 4), or -1 when the
+// version is unusable.
+int portLimit(const QString &versionText);
+
 // One port record: serial number in the list, port, row and column relative
 // to the arrangement's top-left corner (1-based), resolution.
 struct PortRecord
@@ -38,6 +38,12 @@ struct PortRecord
     int col = 0;
     int width = 0;
     int height = 0;
+
+    // The resolution as the record carries it: low byte, then high byte.
+    int widthLow() const { return width & 0xFF; }
+    int widthHigh() const { return width >> 8; }
+    int heightLow() const { return height & 0xFF; }
+    int heightHigh() const { return height >> 8; }
 };
 
 struct MouseRecord
@@ -58,7 +64,9 @@ struct Plan
     };
     Fit fit = TooWide;
     int portLimit = 0;                        // units x 4
-    std::vector<PortRecord> records;          // in grid order, serials 0, 1, ...
+    // In grid order, serials 0, 1, ...: the monitors within the limit,
+    // whatever the fit; only a plan that Fits or is Partial is sent.
+    std::vector<PortRecord> records;
     std::vector<arrangement::Monitor> dropped; // monitors beyond the limit
     MouseRecord mouse;
     int listCount = 0;                        // announced in the list open: records + 1
@@ -69,44 +77,18 @@ struct Plan
 // Positions are relative to the top-left corner of all monitors, the
 // dropped ones included, as the editor computes them before it drops any.
 Plan plan(const arrangement::Document &document, const QString &versionText);
+// The same for a known port limit (negative: none).
+Plan plan(const arrangement::Document &document, int portLimit);
+
+// Each monitor's row and column relative to the top-left corner of all of
+// them (1-based), in the order given.
+std::vector<arrangement::Monitor> relativePositions(const std::vector<arrangement::Monitor> &monitors);
 
 // The texts the editor shows for each outcome, in English.
 QString fitText(Plan::Fit fit);   // "" for Fits
 QString successText();             // "Save to device successfully."
 QString failureText();             // "Failed to upload data."
 QString notReadyText();            // "Device connection is not ready, Please try again."
-
-// Progress of one record send: which record (port records first, then the
-// mouse record), the attempt (1-based) and whether the switch accepted it.
-struct Progress
-{
-    enum Kind { Port, Mouse };
-    Kind kind = Port;
-    int index = 0;      // 0-based among all records of the list
-    int total = 0;      // records in the list (ports + mouse)
-    int attempt = 1;
-    bool accepted = false;
-    bool failed = false; // not refused: its transfer failed (no answer, I/O error)
-    PortRecord port;    // for Port
-    MouseRecord mouse;  // for Mouse
-};
-
-struct Result
-{
-    bool ok = false;
-    // What failed first: "list open", "port record", "mouse record" or
-    // "list close"; empty on success.
-    QString failedStep;
-    int sends = 0;      // record reports written, resends included
-};
-
-// The list transaction on an open device: list open with the announced
-// count; each port record, resent at once up to MaxRecordResends times when
-// refused (not when its transfer failed); the mouse record; list close. A port record refused for good
-// ends the records (no mouse record) but the list is still closed, so the
-// switch can discard it; a refused mouse record is followed by the close as
-// well. Fails when any command fails; a failed list open sends nothing more.
-Result send(RV480Data &device, const Plan &plan, const std::function<void(const Progress &)> &progress = {});
 
 } // namespace upload
 

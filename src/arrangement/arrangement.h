@@ -1,10 +1,10 @@
 #ifndef ARRANGEMENT_H
 #define ARRANGEMENT_H
 
-// The profile document and the rules the utility applies to it, in C++ for
-// programs without the screens (the rv480dl tool). The screens keep their
-// own copy in Qml/profile.js and Qml/mainWidget.qml; the shared tables of
-// cases under tests/fixtures hold both to the same results.
+// The profile document and the rules the utility applies to it, once for
+// the screens (through the "Arrangement" singleton, see rules.h) and for the
+// rv480dl tool. The shared tables of cases under tests/fixtures run against
+// both.
 //
 // A document is a JSON array with exactly one object:
 //   [{"acceleration":"1","speed":"5","position":"4","monitorlist":[
@@ -55,6 +55,30 @@ struct Document
 // strings are both accepted. Returns false, with a reason in English when
 // `reason` is given, for anything else.
 bool parseDocument(const QByteArray &text, Document *document, QString *reason = nullptr);
+
+// Template 1..12 of the home page: its monitors with ports and no
+// resolution, mouse values 0. An empty document for any other number.
+constexpr int TemplateCount = 12;
+Document templateDocument(int number);
+
+// The rows and columns the monitors occupy, inclusive; `empty` when there
+// are none (the other members are then 0).
+struct Bounds
+{
+    bool empty = true;
+    int minRow = 0;
+    int maxRow = 0;
+    int minCol = 0;
+    int maxCol = 0;
+};
+Bounds bounds(const std::vector<Monitor> &monitors);
+
+// Where one more monitor may stand so that the rows, and the columns, of
+// all of them span fewer than `ports` cells (a switch places its screens
+// within ports x ports): rows from maxRow - (ports - 1) to minRow +
+// (ports - 1), columns likewise, within the grid; the whole grid when
+// there are no monitors.
+Bounds placeableArea(const std::vector<Monitor> &monitors, int ports);
 
 // The document as the editor writes it: no spaces, every value a digit
 // string, monitors in grid order.
