@@ -33,10 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int32_t length = data[0];
     const uint8_t *content = data + 1;
     const size_t contentSize = size - 1;
-    const std::string file = workFolder() + "/key.bin";
-    if (!writeWholeFile(file, content, contentSize))
+    const std::u16string path = writeInputFile(workFolder() + "/key.bin", content, contentSize);
+    if (path.empty())
         return 0;
-    const std::u16string path = widen(file);
 
     // Raw readers: exactly `length` bytes of room.
     std::vector<unsigned char> buffer(size_t(length) + 1, 0xEE);

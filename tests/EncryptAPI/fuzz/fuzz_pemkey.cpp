@@ -39,10 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const uint8_t *content = data + 1;
     const size_t contentSize = size - 1;
-    const std::string file = workFolder() + "/key.bin";
-    if (!writeWholeFile(file, content, contentSize))
+    const std::u16string path = writeInputFile(workFolder() + "/key.bin", content, contentSize);
+    if (path.empty())
         return 0;
-    const std::u16string path = widen(file);
 
     // PEM readers, both modes: a refusal or one block of at most 128 bytes.
     static const unsigned char plain[16] = {'k', 'e', 'y', '-', 'f', 'i', 'l', 'e'};

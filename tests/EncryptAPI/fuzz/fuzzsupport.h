@@ -36,4 +36,11 @@ inline std::u16string widen(const std::string &s)
     return std::u16string(s.begin(), s.end());
 }
 
+// The bytes written whole to `file`, as the library's UTF-16 path; empty
+// when they could not be written.
+inline std::u16string writeInputFile(const std::string &file, const uint8_t *data, size_t size)
+{
+    return writeWholeFile(file, data, size) ? widen(file) : std::u16string();
+}
+
 #endif
