@@ -17,7 +17,7 @@
 // asked for while another one waits (from an event handled during the wait)
 // fails at once and reaches nothing.
 
-#include "HIDCommand/generalcommand.h"
+#include "generalcommand.h"
 
 #include <QList>
 #include <QObject>

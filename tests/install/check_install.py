@@ -17,6 +17,8 @@ Runs inside tests/xvfb.sh. The start-up checks:
   check_install.py --build DIR --source DIR --cmake CMAKE --bindir REL
                    --appdir REL --datadir REL --udevdir REL --app-name NAME
                    --launcher NAME --app-id ID --vid HEX4 --pid HEX4
+
+  with ORVA_ORGANISATION and ORVA_APPLICATION in the environment.
 """
 
 import argparse
@@ -34,7 +36,10 @@ CATALOGUES = ["en", "cn_t", "cn", "jp", "de", "py", "ko", "fr", "es", "po"]
 ICON_SIZES = [16, 32, 48, 64, 128, 256]
 QM_MAGIC = bytes([0x3C, 0xB8, 0x64, 0x18, 0xCA, 0xEF, 0x9C, 0x95, 0xCD, 0x21, 0x1C, 0xBF, 0x60, 0xA1, 0xBD, 0xDD])
 GERMAN = 4
-WINDOW_TITLE = "RV480DL Driftway Switching Utility"
+# The names the build gives the utility: the window is titled with the
+# application's, the settings are kept under both.
+ORGANISATION = os.environ["ORVA_ORGANISATION"]
+WINDOW_TITLE = os.environ["ORVA_APPLICATION"]
 NEW_BUTTON = (170, 225)   # "New" on the home page, in window coordinates
 
 faults = []
@@ -224,10 +229,10 @@ class Run:
     """One start of the installed utility with its own HOME and TMPDIR."""
 
     def __init__(self, launcher, home):
-        config = os.path.join(home, ".config", "ORVA")
+        config = os.path.join(home, ".config", ORGANISATION)
         os.makedirs(config)
         os.chmod(home, 0o700)
-        with open(os.path.join(config, "RV480DL Driftway Switching Utility.conf"), "w") as f:
+        with open(os.path.join(config, WINDOW_TITLE + ".conf"), "w") as f:
             f.write("[General]\nlanguage=%d\n" % GERMAN)
         env = dict(os.environ, HOME=home, TMPDIR=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=home)
