@@ -63,6 +63,12 @@ QString TestSupport::switchMode() const
     return mode.isEmpty() ? QStringLiteral("none") : mode;
 }
 
+QString TestSupport::dataFolder() const
+{
+    return QStringLiteral(".local/share/") + QLatin1String(orva::Organisation) + QLatin1Char('/')
+         + QLatin1String(orva::Application);
+}
+
 QString TestSupport::fileUrl(const QString &relative) const
 {
     return QUrl::fromLocalFile(QDir(m_home).filePath(relative)).toString();
