@@ -15,7 +15,6 @@
 #include <QSettings>
 #include <QTextStream>
 #include <QUrl>
-#include <QtQml>
 
 void WindowStub::setX(int x)
 {
