@@ -1,5 +1,7 @@
 #include "copyright.h"
 
+#include "appinfo.h"
+
 comCopyright::comCopyright(QObject *parent)
     : QObject(parent)
 {
@@ -7,5 +9,5 @@ comCopyright::comCopyright(QObject *parent)
 
 QString comCopyright::getCompanyName()
 {
-    return QStringLiteral("ORVA");
+    return QString::fromLatin1(orva::Organisation);
 }

@@ -1,6 +1,7 @@
 #include "fileencrypt.h"
 
 #include "EncryptApi.h"
+#include "appinfo.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,9 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-const char kCompanyName[] = "ORVA";
-const char kProfileFolder[] = "/RV480DL Driftway Switching Utility/";
 
 QString appDataFolder()
 {
@@ -169,7 +167,8 @@ void fileEncrypt::delete_tempfile()
 QString fileEncrypt::get_userdocument_path()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                         + QLatin1Char('/') + QLatin1String(kCompanyName) + QLatin1String(kProfileFolder);
+                         + QLatin1Char('/') + QLatin1String(orva::Organisation) + QLatin1Char('/')
+                         + QLatin1String(orva::Application) + QLatin1Char('/');
     QDir dir(folder);
     if (!dir.exists())
         dir.mkpath(folder);

@@ -2,25 +2,23 @@
 // native objects the screens reach by name, the stored language, the first
 // screen by the size of the primary screen, and the firmware gate.
 
+#include "appinfo.h"
 #include "copyright.h"
 #include "fileencrypt.h"
 #include "fileio.h"
 #include "langswitch.h"
-#include "qmlregistration.h"
 #include "qsingleapplication.h"
 #include "regedit.h"
-#include "rv480data.h"
+#include "screenregistry.h"
 
 #include <QMessageBox>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 #include <QSurfaceFormat>
-#include <QtQml>
 
 namespace {
 
@@ -74,16 +72,11 @@ int main(int argc, char *argv[])
 
     QSingleApplication app(argc, argv);
     // Lets the desktop match the window to the installed desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.orva.RV480DL"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(orva::ApplicationId));
     if (app.isRunning()) {
         return showRefusal(QStringLiteral("The AP is running"),
                            QStringLiteral("QLabel{height: 100px; min-height: 100px;width : 200px; min-width: 200px;}"));
     }
-
-    RV480Data::registerMetaTypes();
-    qmlRegisterType<RV480Data>("Qt.Quick.RV480Data", 1, 0, "RV480Data");
-    qmlRegisterType<LangSwitch>("Qt.Quick.LangSwitch", 1, 0, "LangSwitch");
-    registerArrangementRules();
 
     QSurfaceFormat format;
     format.setAlphaBufferSize(8);
@@ -101,14 +94,13 @@ int main(int argc, char *argv[])
     fileIo io;
     comCopyright company;
 
-    QQmlContext *context = view.rootContext();
-    context->setContextProperty(QStringLiteral("minimized"), &view);
-    context->setContextProperty(QStringLiteral("regedit"), &settings);
-    context->setContextProperty(QStringLiteral("encrypt"), &protection);
-    context->setContextProperty(QStringLiteral("io"), &io);
-    context->setContextProperty(QStringLiteral("com"), &company);
-    context->setContextProperty(QStringLiteral("mainwindow"), &view);
-    context->setContextProperty(QStringLiteral("appDirPath"), QCoreApplication::applicationDirPath());
+    ScreenObjects objects;
+    objects.window = &view;
+    objects.settings = &settings;
+    objects.encrypt = &protection;
+    objects.io = &io;
+    objects.company = &company;
+    registerScreens(view.rootContext(), objects);
 
     bool numeric = false;
     int language = settings.readRegedit(QStringLiteral("language")).toInt(&numeric, 10);

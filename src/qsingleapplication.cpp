@@ -1,5 +1,7 @@
 #include "qsingleapplication.h"
 
+#include "appinfo.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,8 +20,6 @@
 #include <unistd.h>
 
 namespace {
-const char kOrganisation[] = "ORVA";
-const char kApplication[] = "RV480DL Driftway Switching Utility";
 const int kConnectTimeoutMs = 500;
 const int kWriteTimeoutMs = 30000;
 // How long an incoming connection may take to send its word.
@@ -68,8 +68,9 @@ QSingleApplication::QSingleApplication(int &argc, char **argv)
     , m_isRunning(false)
     , m_lockFd(-1)
 {
-    setOrganizationName(QString::fromLatin1(kOrganisation));
-    setApplicationName(QString::fromLatin1(kApplication));
+    setOrganizationName(QString::fromLatin1(orva::Organisation));
+    setApplicationName(QString::fromLatin1(orva::Application));
+    setApplicationVersion(QString::fromLatin1(orva::Version));
 
     const QString folder = runtimeFolder();
     if (folder.isEmpty()) {

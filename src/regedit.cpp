@@ -1,5 +1,7 @@
 #include "regedit.h"
 
+#include "appinfo.h"
+
 #include <QSettings>
 
 #include <memory>
@@ -9,12 +11,13 @@ std::unique_ptr<QSettings> openStore()
 {
 #ifdef Q_OS_WIN
     return std::make_unique<QSettings>(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\ORVA\\RV480DL Driftway Switching Utility"),
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\") + QLatin1String(orva::Organisation)
+            + QLatin1Char('\\') + QLatin1String(orva::Application),
         QSettings::NativeFormat);
 #else
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("ORVA"),
-                                       QStringLiteral("RV480DL Driftway Switching Utility"));
+                                       QLatin1String(orva::Organisation),
+                                       QLatin1String(orva::Application));
 #endif
 }
 } // namespace

@@ -9,10 +9,10 @@
 // Every call opens the store, does one read or write and releases it, so a
 // write is visible at once to the next read, from any regedit object.
 //
-// Windows: HKEY_CURRENT_USER\Software\ORVA\RV480DL Driftway Switching Utility.
-// Elsewhere: the per-user file QSettings keeps for organisation "ORVA" and
-// application "RV480DL Driftway Switching Utility" (on Linux under
-// $XDG_CONFIG_HOME, by default ~/.config/ORVA/).
+// Windows: HKEY_CURRENT_USER\Software\<organisation>\<application>.
+// Elsewhere: the per-user file QSettings keeps for the organisation and the
+// application (on Linux $XDG_CONFIG_HOME/<organisation>/<application>.conf,
+// by default under ~/.config). The names are those of appinfo.h.
 class regedit : public QObject
 {
     Q_OBJECT

@@ -18,7 +18,7 @@
 // fails at once and reaches nothing. Opening the device asks only the
 // kernel and is done on the calling thread (see runHere).
 
-#include "HIDCommand/generalcommand.h"
+#include "generalcommand.h"
 
 #include <QList>
 #include <QObject>

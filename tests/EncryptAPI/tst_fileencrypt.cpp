@@ -9,6 +9,7 @@
 // The test program puts its own rename, fsync and fdatasync in front of the C
 // library's, to see in which order a save makes its changes durable.
 
+#include "appinfo.h"
 #include "fileencrypt.h"
 #include "filesizelimit.h"
 #include "testsupport.h"
@@ -102,10 +103,14 @@ namespace {
 QString g_root;          // temporary root holding the home folder
 bool g_permissionsBite;  // a read-only folder refuses writes for this process
 
-const char kAppFolder[] = "/ORVA/RV480DL Driftway Switching Utility";
 
 QString home() { return g_root + QString::fromUtf8("/h\xC3\xB6me"); }
-QString appData() { return home() + QStringLiteral("/.local/share") + QLatin1String(kAppFolder); }
+// "/<organisation>/<application>", below the data and the documents folders.
+QString appFolder()
+{
+    return QLatin1Char('/') + QLatin1String(orva::Organisation) + QLatin1Char('/') + QLatin1String(orva::Application);
+}
+QString appData() { return home() + QStringLiteral("/.local/share") + appFolder(); }
 QString plainWork() { return fileEncrypt::plainWorkFilePath(); }
 QString encryptedWork() { return fileEncrypt::encryptedWorkFilePath(); }
 
@@ -186,7 +191,7 @@ void TestFileEncrypt::locations()
     QCOMPARE(fileEncrypt::urlToLocalPath(url), plainWork());
     QVERIFY(QDir(appData()).exists());
 
-    const QString profiles = home() + QStringLiteral("/Documents") + QLatin1String(kAppFolder) + QLatin1Char('/');
+    const QString profiles = home() + QStringLiteral("/Documents") + appFolder() + QLatin1Char('/');
     QDir(home() + QStringLiteral("/Documents")).removeRecursively();
     const QString first = m_encrypt.get_userdocument_path();
     QVERIFY(QDir(profiles).exists());
@@ -657,8 +662,8 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         QCoreApplication app(argc, argv);
-        app.setOrganizationName(QStringLiteral("ORVA"));
-        app.setApplicationName(QStringLiteral("RV480DL Driftway Switching Utility"));
+        app.setOrganizationName(QString::fromLatin1(orva::Organisation));
+        app.setApplicationName(QString::fromLatin1(orva::Application));
         TestFileEncrypt test;
         result = QTest::qExec(&test, argc, argv);
     }

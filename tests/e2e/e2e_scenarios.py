@@ -579,7 +579,7 @@ def scenario_profile(home):
     finally:
         first.stop()
 
-    conf = os.path.join(home, ".config", "ORVA", NAME + ".conf")
+    conf = os.path.join(home, ".config", orvatest.ORGANISATION, NAME + ".conf")
     with open(conf) as f:
         settings = f.read()
     if "file://" + target not in settings:
@@ -644,7 +644,7 @@ def scenario_cli_import(home):
     expect_profile_file(home, target, [(2, 3, 1, 1920, 1080)], (1, 5, 4))
 
     # The file at the top of the recent list, before the utility starts.
-    conf = os.path.join(home, ".config", "ORVA", NAME + ".conf")
+    conf = os.path.join(home, ".config", orvatest.ORGANISATION, NAME + ".conf")
     os.makedirs(os.path.dirname(conf))
     recent = json.dumps({"filelist": [{"path": "file://" + target}]}, separators=(",", ":"))
     with open(conf, "w") as f:

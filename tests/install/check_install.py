@@ -17,6 +17,8 @@ Runs inside tests/xvfb.sh. The start-up checks:
   check_install.py --build DIR --source DIR --cmake CMAKE --bindir REL
                    --appdir REL --datadir REL --udevdir REL --app-name NAME
                    --launcher NAME --app-id ID --vid HEX4 --pid HEX4
+
+  with ORVA_ORGANISATION and ORVA_APPLICATION in the environment.
 """
 
 import argparse
@@ -37,6 +39,9 @@ CATALOGUES = ["en", "cn_t", "cn", "jp", "de", "py", "ko", "fr", "es", "po"]
 ICON_SIZES = [16, 32, 48, 64, 128, 256]
 QM_MAGIC = bytes([0x3C, 0xB8, 0x64, 0x18, 0xCA, 0xEF, 0x9C, 0x95, 0xCD, 0x21, 0x1C, 0xBF, 0x60, 0xA1, 0xBD, 0xDD])
 GERMAN = 4
+# The names the build gives the utility: the window is titled with the
+# application's, the settings are kept under both.
+ORGANISATION = orvatest.ORGANISATION
 WINDOW_TITLE = orvatest.APP_TITLE
 NEW_BUTTON = (170, 225)   # "New" on the home page, in window coordinates
 
@@ -227,7 +232,7 @@ class Run:
     """One start of the installed utility with its own HOME and TMPDIR."""
 
     def __init__(self, launcher, home):
-        config = os.path.join(home, ".config", "ORVA")
+        config = os.path.join(home, ".config", ORGANISATION)
         os.makedirs(config)
         os.chmod(home, 0o700)
         with open(os.path.join(config, WINDOW_TITLE + ".conf"), "w") as f:

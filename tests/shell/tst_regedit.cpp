@@ -1,5 +1,6 @@
 // Settings store and company name.
 
+#include "appinfo.h"
 #include "copyright.h"
 #include "regedit.h"
 
@@ -38,8 +39,8 @@ void tst_regedit::initTestCase()
 
 void tst_regedit::init()
 {
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORVA"),
-              QStringLiteral("RV480DL Driftway Switching Utility"))
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(orva::Organisation),
+              QLatin1String(orva::Application))
         .clear();
 }
 
@@ -108,7 +109,8 @@ void tst_regedit::roundTripAcrossProcesses()
     QCOMPARE(run({QStringLiteral("get"), QStringLiteral("language")}), QStringLiteral("3"));
 
     // The store is the per-user file of the XDG config folder.
-    QVERIFY(QFileInfo::exists(m_config->filePath(QStringLiteral("ORVA/RV480DL Driftway Switching Utility.conf"))));
+    QVERIFY(QFileInfo::exists(m_config->filePath(QLatin1String(orva::Organisation) + QLatin1Char('/')
+                                                 + QLatin1String(orva::Application) + QStringLiteral(".conf"))));
     regedit store;
     QCOMPARE(store.readRegedit(QStringLiteral("language")), QStringLiteral("3"));
 }
@@ -116,7 +118,7 @@ void tst_regedit::roundTripAcrossProcesses()
 void tst_regedit::companyName()
 {
     comCopyright company;
-    QCOMPARE(company.getCompanyName(), QStringLiteral("ORVA"));
+    QCOMPARE(company.getCompanyName(), QLatin1String(orva::Organisation));
 }
 
 QTEST_GUILESS_MAIN(tst_regedit)

@@ -1,6 +1,8 @@
 // One running instance per user session: real processes meet over the
 // local socket in the session's private folder.
 
+#include "appinfo.h"
+
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -15,7 +17,8 @@
 #include <unistd.h>
 
 namespace {
-const char kServerName[] = "ORVARV480DL Driftway Switching Utility";
+// The socket is named after the organisation and the application.
+const QByteArray kServerName = QByteArray(orva::Organisation) + orva::Application;
 }
 
 class tst_QSingleApplication : public QObject
@@ -387,7 +390,8 @@ void tst_QSingleApplication::twoSessionsSaveAtOnce()
     stopFirst(one);
     stopFirst(two);
     // No work file is left behind.
-    const QString appData = data.filePath(QStringLiteral("ORVA/RV480DL Driftway Switching Utility"));
+    const QString appData
+        = data.filePath(QLatin1String(orva::Organisation) + QLatin1Char('/') + QLatin1String(orva::Application));
     QCOMPARE(QDir(appData).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 

@@ -33,6 +33,8 @@ import orvatest  # noqa: E402
 from orvatest import Failure, fail  # noqa: E402
 
 APP = os.environ["ORVA_APP"]
+# The names the build gives the utility (the settings, data and socket places).
+ORGANISATION = orvatest.ORGANISATION
 NAME = orvatest.APP_TITLE
 
 
@@ -118,7 +120,7 @@ def language(home, stored, catalogue):
     if stored == "<empty>":
         stored = ""
     if stored != "<absent>":
-        folder = os.path.join(home, ".config", "ORVA")
+        folder = os.path.join(home, ".config", ORGANISATION)
         os.makedirs(folder)
         with open(os.path.join(folder, NAME + ".conf"), "w") as f:
             f.write("[General]\nlanguage=%s\n" % stored)
@@ -167,7 +169,7 @@ def second_instance(home):
         first.stop()
 
 
-SERVER_NAME = "ORVA" + NAME
+SERVER_NAME = ORGANISATION + NAME
 
 
 def squatted_socket(home):
@@ -199,7 +201,7 @@ def squatted_socket(home):
 
 def seed_recent(home, path):
     """Puts `path` at the top of the recent list before the utility starts."""
-    conf = os.path.join(home, ".config", "ORVA", NAME + ".conf")
+    conf = os.path.join(home, ".config", ORGANISATION, NAME + ".conf")
     os.makedirs(os.path.dirname(conf), exist_ok=True)
     recent = json.dumps({"filelist": [{"path": "file://" + path}]}, separators=(",", ":"))
     quoted = '"%s"' % recent.replace("\\", "\\\\").replace('"', '\\"')
@@ -286,7 +288,7 @@ def full_disk(home):
         with open(target, "rb") as f:
             if f.read() != old:
                 fail("the profile changed although the save failed")
-        data = os.path.join(home, ".local/share/ORVA", NAME)
+        data = os.path.join(home, ".local/share", ORGANISATION, NAME)
         left = os.listdir(data) if os.path.isdir(data) else []
         if left:
             fail("work files left behind: %s" % left)

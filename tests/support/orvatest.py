@@ -29,7 +29,10 @@ import tempfile
 import threading
 import time
 
-APP_TITLE = "RV480DL Driftway Switching Utility"
+# The names the build gives the utility (window title, settings, data and
+# socket places): ctest hands them over; scripts run by hand get the same.
+ORGANISATION = os.environ.get("ORVA_ORGANISATION", "ORVA")
+APP_TITLE = os.environ.get("ORVA_APPLICATION", "RV480DL Driftway Switching Utility")
 # Exit status ctest reads as "skipped": no Xvfb, or no emulation possible.
 SKIP = 77
 # How long a program has to end after SIGTERM before it is killed.

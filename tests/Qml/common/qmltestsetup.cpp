@@ -1,12 +1,11 @@
 #include "qmltestsetup.h"
 
+#include "appinfo.h"
 #include "copyright.h"
 #include "fileencrypt.h"
 #include "fileio.h"
-#include "langswitch.h"
-#include "qmlregistration.h"
 #include "regedit.h"
-#include "rv480data.h"
+#include "screenregistry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +15,6 @@
 #include <QSettings>
 #include <QTextStream>
 #include <QUrl>
-#include <QtQml>
 
 void WindowStub::setX(int x)
 {
@@ -62,6 +60,12 @@ QString TestSupport::switchMode() const
 {
     const QString mode = qEnvironmentVariable("ORVA_TEST_SWITCH");
     return mode.isEmpty() ? QStringLiteral("none") : mode;
+}
+
+QString TestSupport::dataFolder() const
+{
+    return QStringLiteral(".local/share/") + QLatin1String(orva::Organisation) + QLatin1Char('/')
+         + QLatin1String(orva::Application);
 }
 
 QString TestSupport::fileUrl(const QString &relative) const
@@ -127,8 +131,8 @@ QString TestSupport::readAbsolute(const QString &path) const
 
 void TestSupport::clearSettings() const
 {
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORVA"),
-              QStringLiteral("RV480DL Driftway Switching Utility"))
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(orva::Organisation),
+              QLatin1String(orva::Application))
         .clear();
 }
 
@@ -160,17 +164,12 @@ void QmlTestSetup::applicationAvailable()
     qputenv("XDG_CONFIG_HOME", home + "/.config");
     qputenv("XDG_DATA_HOME", home + "/.local/share");
     qunsetenv("XDG_DOCUMENTS_DIR");
-    QCoreApplication::setOrganizationName(QStringLiteral("ORVA"));
-    QCoreApplication::setApplicationName(QStringLiteral("RV480DL Driftway Switching Utility"));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(orva::Organisation));
+    QCoreApplication::setApplicationName(QString::fromLatin1(orva::Application));
 }
 
 void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
-    RV480Data::registerMetaTypes();
-    qmlRegisterType<RV480Data>("Qt.Quick.RV480Data", 1, 0, "RV480Data");
-    qmlRegisterType<LangSwitch>("Qt.Quick.LangSwitch", 1, 0, "LangSwitch");
-    registerArrangementRules();
-
     m_regedit = std::make_unique<regedit>();
     m_encrypt = std::make_unique<fileEncrypt>();
     m_io = std::make_unique<fileIo>();
@@ -178,14 +177,14 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     m_window = std::make_unique<WindowStub>();
     m_support = std::make_unique<TestSupport>(m_home->path());
 
-    QQmlContext *context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("minimized"), m_window.get());
-    context->setContextProperty(QStringLiteral("regedit"), m_regedit.get());
-    context->setContextProperty(QStringLiteral("encrypt"), m_encrypt.get());
-    context->setContextProperty(QStringLiteral("io"), m_io.get());
-    context->setContextProperty(QStringLiteral("com"), m_company.get());
-    context->setContextProperty(QStringLiteral("mainwindow"), m_window.get());
-    // The build's bin folder holds the catalogues and the resolution list.
-    context->setContextProperty(QStringLiteral("appDirPath"), QCoreApplication::applicationDirPath());
-    context->setContextProperty(QStringLiteral("testSupport"), m_support.get());
+    // What the utility publishes, with the stand-in for the main view; the
+    // build's bin folder holds the catalogues and the resolution list.
+    ScreenObjects objects;
+    objects.window = m_window.get();
+    objects.settings = m_regedit.get();
+    objects.encrypt = m_encrypt.get();
+    objects.io = m_io.get();
+    objects.company = m_company.get();
+    registerScreens(engine->rootContext(), objects);
+    engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), m_support.get());
 }

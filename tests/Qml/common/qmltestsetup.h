@@ -61,6 +61,7 @@ class TestSupport : public QObject
     Q_OBJECT
     Q_PROPERTY(QString home READ home CONSTANT)
     Q_PROPERTY(QString switchMode READ switchMode CONSTANT)
+    Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
 
 public:
     explicit TestSupport(const QString &home, QObject *parent = nullptr);
@@ -68,6 +69,8 @@ public:
     // What the suite runs against: "none" (no switch) or the virtual
     // switch's firmware digits (from ORVA_TEST_SWITCH).
     QString switchMode() const;
+    // The utility's application-data folder, relative to home.
+    QString dataFolder() const;
 
     Q_INVOKABLE QString fileUrl(const QString &relative) const;
     Q_INVOKABLE bool writeText(const QString &relative, const QString &text) const;

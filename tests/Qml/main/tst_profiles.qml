@@ -83,7 +83,7 @@ Item {
             compare(JSON.stringify(main.filedata), example)
             compare(editorSource(), "mainWidget.qml")
             // No plain or encrypted work file is left in the data folder.
-            var left = testSupport.fileNames(".local/share/ORVA/RV480DL Driftway Switching Utility")
+            var left = testSupport.fileNames(testSupport.dataFolder)
                 .filter(function (name) { return /\.temp$|^temp.*\.dl$/.test(name) })
             compare(left.length, 0, "work files left: " + left.join(", "))
         }

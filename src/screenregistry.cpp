@@ -1,0 +1,39 @@
+#include "screenregistry.h"
+
+#include "copyright.h"
+#include "fileencrypt.h"
+#include "fileio.h"
+#include "langswitch.h"
+#include "qmlregistration.h"
+#include "regedit.h"
+#include "rv480data.h"
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QtQml>
+
+namespace {
+
+// Every type and singleton the screens import is registered here.
+void registerTypes()
+{
+    RV480Data::registerMetaTypes();
+    qmlRegisterType<RV480Data>("Qt.Quick.RV480Data", 1, 0, "RV480Data");
+    qmlRegisterType<LangSwitch>("Qt.Quick.LangSwitch", 1, 0, "LangSwitch");
+    registerArrangementRules();
+}
+
+} // namespace
+
+void registerScreens(QQmlContext *context, const ScreenObjects &objects)
+{
+    registerTypes();
+
+    context->setContextProperty(QStringLiteral("minimized"), objects.window);
+    context->setContextProperty(QStringLiteral("regedit"), objects.settings);
+    context->setContextProperty(QStringLiteral("encrypt"), objects.encrypt);
+    context->setContextProperty(QStringLiteral("io"), objects.io);
+    context->setContextProperty(QStringLiteral("com"), objects.company);
+    context->setContextProperty(QStringLiteral("mainwindow"), objects.window);
+    context->setContextProperty(QStringLiteral("appDirPath"), QCoreApplication::applicationDirPath());
+}
