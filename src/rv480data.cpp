@@ -67,6 +67,16 @@ struct RV480Data::Job
     QString version;
     int listCount = 0;
     QObject *waker = nullptr;     // posted to when done, while set
+
+    // Takes the command's result and what it learnt.
+    void finish(bool r, const GeneralCommand &c)
+    {
+        result = r;
+        outcome = c.lastOutcome();
+        version = c.version();
+        listCount = c.listCount();
+        done = true;
+    }
 };
 
 // The worker thread and the one device handle it owns. Shared by the bridge
@@ -94,11 +104,7 @@ struct RV480Data::Link
                 lock.unlock();
                 const bool result = job->work(link->command);
                 lock.lock();
-                job->result = result;
-                job->outcome = link->command.lastOutcome();
-                job->version = link->command.version();
-                job->listCount = link->command.listCount();
-                job->done = true;
+                job->finish(result, link->command);
                 if (job->waker)
                     QCoreApplication::postEvent(job->waker, new QEvent(AnsweredEvent));
                 link->job.reset();
@@ -168,19 +174,13 @@ void RV480Data::setWaiting(bool waiting)
 bool RV480Data::run(const QString &what, std::function<bool(GeneralCommand &)> work)
 {
     m_transferFailed = true;
-    if (m_waiting) {
-        qDebug().noquote() << what + QStringLiteral(": not sent, another command waits for the switch");
-        return false;
-    }
     const std::shared_ptr<Link> link = m_link;
     auto job = std::make_shared<Job>();
     job->work = std::move(work);
     {
         std::lock_guard<std::mutex> lock(link->mutex);
-        if (link->job) {
-            qDebug().noquote() << what + QStringLiteral(": not sent, the switch has not answered an earlier transfer");
+        if (!mayStart(what, *link))
             return false;
-        }
         link->abandoned = false;
         link->job = job;
     }
@@ -243,31 +243,41 @@ bool RV480Data::run(const QString &what, std::function<bool(GeneralCommand &)> w
         }
         return false;
     }
-    m_commandVersion = job->version;
-    m_listCount = job->listCount;
-    m_transferFailed = job->outcome == GeneralCommand::Outcome::Failed && !job->result;
-    return job->result;
+    return take(*job);
 }
 
 bool RV480Data::runHere(const QString &what, std::function<bool(GeneralCommand &)> work)
 {
     m_transferFailed = true;
-    if (m_waiting) {
-        qDebug().noquote() << what + QStringLiteral(": not done, another command waits for the switch");
-        return false;
-    }
     const std::shared_ptr<Link> link = m_link;
     std::lock_guard<std::mutex> lock(link->mutex);
-    if (link->job) {
-        qDebug().noquote() << what + QStringLiteral(": not done, the switch has not answered an earlier transfer");
+    if (!mayStart(what, *link))
+        return false;
+    link->abandoned = false;
+    Job job;
+    job.finish(work(link->command), link->command);
+    return take(job);
+}
+
+bool RV480Data::mayStart(const QString &what, const Link &link) const
+{
+    if (m_waiting) {
+        qDebug().noquote() << what + QStringLiteral(": not sent, another command waits for the switch");
         return false;
     }
-    link->abandoned = false;
-    const bool result = work(link->command);
-    m_commandVersion = link->command.version();
-    m_listCount = link->command.listCount();
-    m_transferFailed = link->command.lastOutcome() == GeneralCommand::Outcome::Failed && !result;
-    return result;
+    if (link.job) {
+        qDebug().noquote() << what + QStringLiteral(": not sent, the switch has not answered an earlier transfer");
+        return false;
+    }
+    return true;
+}
+
+bool RV480Data::take(const Job &job)
+{
+    m_commandVersion = job.version;
+    m_listCount = job.listCount;
+    m_transferFailed = job.outcome == GeneralCommand::Outcome::Failed && !job.result;
+    return job.result;
 }
 
 void RV480Data::registerMetaTypes()

@@ -140,6 +140,11 @@ private:
     // be pointer events delivered within the click's own delivery, which Qt
     // Quick drops.
     bool runHere(const QString &what, std::function<bool(GeneralCommand &)> work);
+    // Whether a command may start now (logged when not): none waits and the
+    // worker is not stuck. With the link's mutex held.
+    bool mayStart(const QString &what, const Link &link) const;
+    // Takes a finished command's result into the bridge.
+    bool take(const Job &job);
     // Lets go of the worker: joined when idle, otherwise left to end by
     // itself once its transfer returns. A new worker takes its place when
     // replace is set.

@@ -32,7 +32,7 @@ case $target in
             exit 77
         fi
         # shellcheck disable=SC2086 # the Qt flags are several words
-        set -- "$here/fuzz_$target.cpp" "$library/../arrangement.cpp" -I"$library/.." -fPIC $qt
+        set -- "$here/fuzz_$target.cpp" "$library/../arrangement/arrangement.cpp" -I"$library/../arrangement" -fPIC $qt
         ;;
     *)
         set -- "$here/fuzz_$target.cpp" "$library"/src/*.cpp -DOPENSSL_API_COMPAT=10100 -DENCRYPTAPI_STATIC_DEFINE \
