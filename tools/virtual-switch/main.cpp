@@ -854,8 +854,11 @@ void announce(const Settings &settings)
     say(std::string("emulating RV480DL ") + orva::SwitchVendorIdHex4 + ":" + orva::SwitchProductIdHex4
         + " as /dev/hidraw0, version reply " + version);
     if (options.stallAfter >= 0) {
-        say("every feature transfer after the " + std::to_string(options.stallAfter) + ". is answered "
-            + (options.stallMs < 0 ? std::string("never") : "after " + std::to_string(options.stallMs) + " ms"));
+        say((options.stallAfter == 0 ? std::string("all feature transfers")
+                                     : "feature transfers after the first " + std::to_string(options.stallAfter))
+            + " are "
+            + (options.stallMs < 0 ? std::string("never answered")
+                                   : "answered only after " + std::to_string(options.stallMs) + " ms"));
     }
     if (!settings.otherProduct.empty())
         say("and another device with the same IDs, product \"" + settings.otherProduct + "\", as /dev/hidraw1");
