@@ -22,6 +22,7 @@ QtObject {
     readonly property color statusOrange: "#F89B0A" // port lit in the status list
     readonly property color statusGreen: "#AEC452"  // dot next to a lit port
     readonly property color recentHighlight: "lightsteelblue"
+    readonly property color focusMark: "#FF9B00"   // ring around the control with keyboard focus
 
     // Fonts
     readonly property string fontFamily: "Arial"
@@ -34,4 +35,6 @@ QtObject {
     // Sizes
     readonly property int titleBarHeight: 25   // a dialog's title bar
     readonly property int closeMarkSize: 10    // its close mark
+    readonly property int focusMarkWidth: 2    // keyboard focus ring
+    readonly property int focusMarkGap: 2      // its distance outside the control
 }
