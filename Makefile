@@ -17,8 +17,9 @@ PACKAGES := build-essential cmake pkg-config git \
 	clang libclang-rt-dev python3 \
 	xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri \
 	fonts-liberation fonts-noto-cjk librsvg2-bin desktop-file-utils appstream
+PACKAGES += debhelper dpkg-dev lintian shared-mime-info libglib2.0-bin groff man-db bash-completion  # make deb and the packaging test
 
-.PHONY: all deps configure build run test test-asan fuzz lupdate install clean
+.PHONY: all deps configure build run test test-asan fuzz lupdate install deb clean
 
 all: build
 
@@ -73,5 +74,11 @@ lupdate: configure
 install: build
 	cmake --install $(BUILD)
 
+# Debian packages (the utility with rv480dl, libencryptapi1, libencryptapi-dev)
+# built from a clean copy of the tree, into DEB_OUT.
+DEB_OUT ?= build-deb
+deb: deps
+	tools/packaging/build-deb.sh . $(DEB_OUT) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(DEB_OUT)

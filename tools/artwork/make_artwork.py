@@ -49,6 +49,8 @@ FONT = "Liberation Sans"
 IMAGES = "src/Images"
 BRAND = "company/orva"
 ICON_NAME = "org.orva.RV480DL"
+# The icon of the profile files' MIME type, application/x-rv480dl-profile.
+PROFILE_ICON_NAME = "application-x-rv480dl-profile"
 
 # Monitor arrangements of the twelve templates: picture number -> list of
 # (row, column, port) in list order.
@@ -372,6 +374,27 @@ def app_icon_svg_16():
         b.append(rect(x0 + 1, 11, 4, 1, fill=WHITE, shape_rendering="crispEdges"))
     b.append(cursor(7, 5, 0.5, fill=ORANGE, outline=WHITE, sw=1.0))
     return svg_doc(16, 16, "".join(b))
+
+
+def profile_icon_svg(size=64):
+    """The icon of a profile file: a page with a folded corner that holds a
+    small arrangement of monitors and the emblem's pointer.  Designed on a
+    64 unit square, like the emblem."""
+    s = size / 64.0
+    fold = 14
+    page = "M12,3 L%s,3 L52,%s L52,61 L12,61 Z" % (f(52 - fold), f(3 + fold))
+    body = [
+        path(page, fill=WHITE, stroke=GREY2, stroke_width=2, stroke_linejoin="round"),
+        path("M%s,3 L%s,%s L52,%s Z" % (f(52 - fold), f(52 - fold), f(3 + fold), f(3 + fold)),
+             fill=GREY, stroke=GREY2, stroke_width=2, stroke_linejoin="round"),
+        rect(12, 49, 40, 12, fill=BLUE),
+        rect(17, 52.5, 30, 5, rx=1, fill=WHITE),
+    ]
+    # Three monitors in an L: two side by side, one below the left one.
+    for x, y in ((17, 21), (33, 21), (17, 34)):
+        body.append(rect(x, y, 14, 10, rx=1.5, fill=NAVY, stroke=STEEL, stroke_width=1.5))
+    body.append(cursor(35, 33, 0.75, fill=ORANGE, outline=WHITE, sw=1.6))
+    return svg_doc(size, size, group("".join(body), transform="scale(%s)" % f(s)))
 
 
 def header_assets():
@@ -849,7 +872,8 @@ def main(argv):
     ico_sizes = (16, 24, 32, 48, 64, 128, 256)
     outputs = [a[0] for a in assets] + [
         "%s/img-uploading.gif" % IMAGES, "%s/app.ico" % BRAND,
-        "data/icons/hicolor/scalable/apps/%s.svg" % ICON_NAME] + [
+        "data/icons/hicolor/scalable/apps/%s.svg" % ICON_NAME,
+        "data/icons/hicolor/scalable/mimetypes/%s.svg" % PROFILE_ICON_NAME] + [
         "data/icons/hicolor/%dx%d/apps/%s.png" % (s, s, ICON_NAME) for s in icon_sizes]
     if args.list:
         print("\n".join(outputs))
@@ -861,6 +885,7 @@ def main(argv):
         for s in icon_sizes:
             expected["data/icons/hicolor/%dx%d/apps/%s.png" % (s, s, ICON_NAME)] = (s, s)
         expected["data/icons/hicolor/scalable/apps/%s.svg" % ICON_NAME] = (0, 0)
+        expected["data/icons/hicolor/scalable/mimetypes/%s.svg" % PROFILE_ICON_NAME] = (0, 0)
         return 1 if check(expected) else 0
 
     os.makedirs(SVG_DIR, exist_ok=True)
@@ -872,6 +897,8 @@ def main(argv):
     write(os.path.join(SVG_DIR, "app-icon.svg"), icon_svg)
     write(os.path.join(SVG_DIR, "app-icon-16.svg"), app_icon_svg_16())
     write(os.path.join(REPO, "data/icons/hicolor/scalable/apps/%s.svg" % ICON_NAME), icon_svg)
+    write(os.path.join(REPO, "data/icons/hicolor/scalable/mimetypes/%s.svg" % PROFILE_ICON_NAME),
+          profile_icon_svg(64))
     if args.svg_only:
         return 0
 
