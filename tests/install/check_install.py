@@ -204,13 +204,40 @@ def check_tree(args, root):
     svg = os.path.join(icons, "scalable", "apps", args.app_id + ".svg")
     if regular(svg, "icon") and not ET.parse(svg).getroot().tag.endswith("svg"):
         fail("icon: %s is not an SVG image" % svg)
+    # The profiles' MIME type, under the icon name the type's name gives.
+    mime_icon = os.path.join("scalable", "mimetypes", "application-x-rv480dl-profile.svg")
+    if regular(os.path.join(icons, mime_icon), "icon") and \
+            not ET.parse(os.path.join(icons, mime_icon)).getroot().tag.endswith("svg"):
+        fail("icon: %s is not an SVG image" % mime_icon)
+    mime = os.path.join(datadir, "mime", "packages", "rv480dl.xml")
+    if regular(mime, "MIME type"):
+        types = [t.get("type") for t in ET.parse(mime).getroot()]
+        if types != ["application/x-rv480dl-profile"]:
+            fail("MIME type: %s defines %s" % (mime, types))
+
+    # Manual pages and the tool's completion.
+    for page in ("rv480dl.1", args.launcher + ".1"):
+        regular(os.path.join(datadir, "man", "man1", page), "manual page")
+    regular(os.path.join(datadir, "bash-completion", "completions", "rv480dl"), "bash completion")
+
+    # The library's pkg-config file names the library where it is installed.
+    pcs = [os.path.join(b, f) for b, _, fs in os.walk(root) for f in fs if f == "encryptapi.pc"]
+    if len(pcs) != 1:
+        fail("pkg-config file: found %s" % pcs)
+    else:
+        text = open(pcs[0]).read()
+        if "libdir=${prefix}/%s\n" % args.appdir not in text or "-Wl,-rpath,${libdir}" not in text:
+            fail("pkg-config file: %s does not name the library beside the executables:\n%s" % (pcs[0], text))
 
     # Nothing else in the folders that belong to the desktop integration.
     expected = {
         os.path.join(datadir, "applications"): {args.app_id + ".desktop"},
         os.path.join(datadir, "metainfo"): {args.app_id + ".metainfo.xml"},
         icons: {os.path.join("%dx%d" % (s, s), "apps", args.app_id + ".png") for s in ICON_SIZES}
-        | {os.path.join("scalable", "apps", args.app_id + ".svg")},
+        | {os.path.join("scalable", "apps", args.app_id + ".svg"), mime_icon},
+        os.path.join(datadir, "man"): {os.path.join("man1", "rv480dl.1"), os.path.join("man1", args.launcher + ".1")},
+        os.path.join(datadir, "bash-completion"): {os.path.join("completions", "rv480dl")},
+        os.path.join(datadir, "mime"): {os.path.join("packages", "rv480dl.xml")},
         os.path.join(appdir, "lang"): {s + ".qm" for s in CATALOGUES},
         bindir: {args.launcher, "rv480dl"},
     }
