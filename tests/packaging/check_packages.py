@@ -174,9 +174,9 @@ def check_control(args, debs, fields, roots):
 
 
 def check_lintian(changes):
-    out = run(["lintian", "--pedantic", "--info", "--fail-on", "error", changes])
+    out = run(["lintian", "--pedantic", "--display-experimental", "--fail-on", "error", changes])
     lines = [line for line in (out.stdout + out.stderr).splitlines() if line.strip()]
-    print("lintian --pedantic --info:\n    " + ("\n    ".join(lines) if lines else "(nothing)"))
+    print("lintian --pedantic --display-experimental:\n    " + ("\n    ".join(lines) if lines else "(nothing)"))
     errors = [line for line in lines if line.startswith("E:")]
     check(not errors and out.returncode == 0, "lintian reports errors (%d)" % out.returncode)
 
@@ -334,7 +334,7 @@ def check_mime(root, work, profiles, app_id):
     share = os.path.join(work, "share")
     os.makedirs(os.path.join(share, "mime", "packages"))
     shutil.copy(os.path.join(root, "usr/share/mime/packages/rv480dl.xml"), os.path.join(share, "mime", "packages"))
-    made = run(["update-mime-database", os.path.join(share, "mime")])
+    made = run(["update-mime-database", os.path.join(share, "mime")], env=dict(os.environ, XDG_DATA_DIRS=share))
     check(made.returncode == 0 and not made.stderr.strip(), "update-mime-database: %s" % made.stderr)
     # Formats 4 and 3 by their header whatever the name; format 2 has only
     # its extension. With the system's database present too.
@@ -354,13 +354,19 @@ def check_mime(root, work, profiles, app_id):
     check(os.path.exists(os.path.join(root, "usr/share/icons/hicolor/scalable/mimetypes/%s.svg" % MIME_ICON)),
           "the icon %s is not installed" % MIME_ICON)
 
-    # The desktop entry is an application for the type (TryExec finds the launcher).
+    # The desktop entry is the application for the type once the cache that
+    # desktop-file-utils' trigger writes on installation is there (TryExec
+    # must find the launcher on PATH).
     os.makedirs(os.path.join(share, "applications"))
     shutil.copy(os.path.join(root, "usr/share/applications/%s.desktop" % app_id), os.path.join(share, "applications"))
+    if check(shutil.which("update-desktop-database"), "update-desktop-database missing"):
+        made = run(["update-desktop-database", os.path.join(share, "applications")])
+        check(made.returncode == 0 and not made.stderr.strip(), "update-desktop-database: %s" % made.stderr)
     env = dict(tool_env(root), XDG_DATA_DIRS=share, XDG_DATA_HOME="/nonexistent", XDG_CONFIG_HOME=os.path.join(work, "config"),
                XDG_CONFIG_DIRS="/nonexistent")
     registered = run(["gio", "mime", MIME_TYPE], env=env).stdout
-    check("%s.desktop" % app_id in registered, "gio mime %s does not name the utility:\n%s" % (MIME_TYPE, registered))
+    check("Default application for \u201c%s\u201d: %s.desktop" % (MIME_TYPE, app_id) in registered,
+          "gio mime %s does not name the utility:\n%s" % (MIME_TYPE, registered))
 
 
 def check_man(root):
@@ -422,9 +428,10 @@ def main():
             if name in debs:
                 roots[name] = os.path.join(work, "only", name)
                 for target in (roots[name], root):
+                    os.makedirs(target, exist_ok=True)
                     subprocess.run(["dpkg-deb", "-x", debs[name], target], check=True)
         check_control(args, debs, fields, roots)
-        if faults:
+        if any(name not in debs for name in PACKAGES):
             return 1
         check_files(args, debs, roots, root)
         profiles = make_profiles(root, work)
