@@ -141,9 +141,9 @@ class Picture:
             mask[i] = abs(r - BLUE[0]) <= 24 and abs(g - BLUE[1]) <= 24 and abs(b - BLUE[2]) <= 24
         return mask
 
-    def shapes(self):
+    def areas(self):
         """Bounding boxes (left, top, right, bottom, inclusive) of the areas of
-        blue, without those inside another one (the inside of a "P")."""
+        blue, each monitor's and those inside the letters of its name."""
         mask, seen, boxes = self.blue(), bytearray(self.width * self.height), []
         w = self.width
         for start in range(len(mask)):
@@ -160,6 +160,11 @@ class Picture:
                         seen[j] = 1
                         stack.append(j)
             boxes.append(tuple(box))
+        return boxes
+
+    def shapes(self):
+        """The monitors: the areas of blue not inside another one."""
+        boxes = self.areas()
         return [b for b in boxes if not any(o != b and o[0] <= b[0] and o[1] <= b[1] and o[2] >= b[2]
                                             and o[3] >= b[3] for o in boxes)]
 
@@ -301,23 +306,67 @@ def test_arrangements(tool):
             check_picture(png, monitors, int(size or 256), what)
 
 
+def glyphs(picture, box, holes):
+    """The two characters of a monitor's name: each as the set of its light
+    pixels relative to its own corner, with the number of blue areas it
+    encloses (the inside of a "P" or a "4")."""
+    name = picture.light(box, 3)
+    columns = sorted({x for x, _ in name})
+    groups = []
+    for x in columns:
+        if groups and x == groups[-1][-1] + 1:
+            groups[-1].append(x)
+        else:
+            groups.append([x])
+    result = []
+    for group in groups:
+        pixels = {(x, y) for x, y in name if group[0] <= x <= group[-1]}
+        left, top = group[0], min(y for _, y in pixels)
+        inside = [h for h in holes if box[0] + group[0] <= h[0] and h[2] <= box[0] + group[-1]
+                  and box[1] <= h[1] and h[3] <= box[3]]
+        result.append(({(x - left, y - top) for x, y in pixels}, len(inside)))
+    return result
+
+
+def alike(a, b):
+    return len(a & b) / max(1, len(a | b)) > 0.8
+
+
 def test_port_names(tool):
-    """The name goes with the port, not with the place: two profiles with the
-    same places and the ports swapped show the same names swapped."""
-    a = tool.profile("names-a", [(4, 4, 1920, 1080, 1), (4, 5, 1920, 1080, 6)])
-    b = tool.profile("names-b", [(4, 4, 1920, 1080, 6), (4, 5, 1920, 1080, 1)])
-    pictures = []
-    for path in (a, b):
-        png = path[:-3] + ".png"
-        check(tool.run("thumbnail", path, png).returncode == 0, "thumbnail of " + path)
-        pictures.append(check_picture(png, [(4, 4, 1920, 1080, 1), (4, 5, 1920, 1080, 6)], 256, "port names"))
-    if None in pictures or len(pictures[0].monitors) != 2 or len(pictures[1].monitors) != 2:
+    """Each monitor carries its port's name: "P" and the port number on the
+    primary unit, "S" and the number counted from 5 on the secondary. The
+    letters are told apart by the enclosed area of the "P", the digits by the
+    one of the "4"; the same character drawn twice looks the same."""
+    monitors = TEMPLATES_AS_MONITORS[9]
+    profile = tool.profile("names", monitors)
+    png = os.path.join(tool.home, "names.png")
+    if not check(tool.run("thumbnail", "--size", "1024", profile, png).returncode == 0, "thumbnail of the names"):
+        return
+    picture = check_picture(png, monitors, 1024, "port names")
+    if picture is None or len(picture.monitors) != len(monitors):
         check(False, "port names: the monitors were not found")
         return
-    names = [{cell: p.light(box, 3) for cell, box in p.monitors.items()} for p in pictures]
-    check(names[0][(4, 4)] and names[0][(4, 4)] != names[0][(4, 5)], "P1 and S2 are drawn alike")
-    check(names[0][(4, 4)] == names[1][(4, 5)] and names[0][(4, 5)] == names[1][(4, 4)],
-          "the port names do not follow the ports")
+    shapes = picture.shapes()
+    holes = [a for a in picture.areas() if a not in shapes]
+    names = {}
+    for r, c, _, _, port in monitors:
+        chars = glyphs(picture, picture.monitors[(r, c)], holes)
+        if check(len(chars) == 2, "port %d: %d characters in its name, not 2" % (port, len(chars))):
+            names[port] = chars
+    if len(names) != len(monitors):
+        return
+    for port, ((letter, letter_holes), (digit, digit_holes)) in names.items():
+        primary = port <= 4
+        check(letter_holes == (1 if primary else 0), "port %d: the letter is not %s" % (port, "P" if primary else "S"))
+        check(digit_holes == (1 if (port - 1) % 4 == 3 else 0), "port %d: the digit is not %d" % (port, (port - 1) % 4 + 1))
+        for other, ((other_letter, _), (other_digit, _)) in names.items():
+            if other <= port:
+                continue
+            same_unit, same_digit = (other <= 4) == primary, (other - 1) % 4 == (port - 1) % 4
+            check(alike(letter, other_letter) == same_unit,
+                  "ports %d and %d: the letters are %s" % (port, other, "different" if same_unit else "alike"))
+            check(alike(digit, other_digit) == same_digit,
+                  "ports %d and %d: the digits are %s" % (port, other, "different" if same_digit else "alike"))
 
 
 def test_no_display(tool):
