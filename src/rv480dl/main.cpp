@@ -558,11 +558,17 @@ int thumbnailCommand(Run &run, const QString &path, const QString &target, int s
     return run.finish(ExitOk);
 }
 
-// Device-link messages are for --verbose only; warnings always show.
+// Device-link messages are for --verbose only; warnings always show, except
+// while the GUI application of a thumbnail starts: what its platform says
+// then (no runtime folder, say) does not concern the picture, and a fatal
+// error still shows.
 bool g_verbose = false;
+bool g_guiStarting = false;
 void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
     if ((type == QtDebugMsg || type == QtInfoMsg) && !g_verbose)
+        return;
+    if (type == QtWarningMsg && g_guiStarting)
         return;
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
@@ -689,7 +695,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
         qunsetenv("QT_QPA_PLATFORMTHEME");
         appArgc = 1;
+        g_guiStarting = true;
         app = std::make_unique<QGuiApplication>(appArgc, argv);
+        g_guiStarting = false;
     } else {
         app = std::make_unique<QCoreApplication>(appArgc, argv);
     }
