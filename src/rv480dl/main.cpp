@@ -7,6 +7,7 @@
 #include "profilefile.h"
 #include "rv480data.h"
 #include "switches.h"
+#include "thumbnail.h"
 #include "uploadplan.h"
 #include "uploadsend.h"
 
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,7 +25,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -126,6 +130,16 @@ const std::vector<std::pair<QString, Command>> &commands()
             {QCommandLineOption(QStringLiteral("yes"),
                                 QStringLiteral("when some monitors are on ports beyond the limit, upload the others "
                                                "(the utility asks)"))}}},
+        {QStringLiteral("thumbnail"), {"a PNG picture of a profile's arrangement, for file managers",
+            "Draws a profile's arrangement as a square PNG picture: the part of the grid the monitors\n"
+            "stand on, each monitor a rectangle in its orientation with its port name, in the editor's\n"
+            "colours. Needs no display. The picture appears at PNG only once it is complete (an existing\n"
+            "file is replaced); a profile that is refused leaves no picture.",
+            {{"FILE.dl", "the profile"}, {"PNG", "the picture to write"}},
+            {QCommandLineOption(QStringLiteral("size"),
+                                QStringLiteral("width and height in pixels, %1 to %2 (default %3)")
+                                    .arg(thumbnail::MinSize).arg(thumbnail::MaxSize).arg(thumbnail::DefaultSize),
+                                QStringLiteral("N"), QString::number(thumbnail::DefaultSize))}}},
     };
     return table;
 }
@@ -524,11 +538,37 @@ int uploadCommand(Run &run, const QString &path, bool yes)
     return run.finish(ExitOk, upload::successText());
 }
 
-// Device-link messages are for --verbose only; warnings always show.
+// Draws a profile's arrangement for a file manager. Nothing is written
+// unless the profile is accepted, and the picture is renamed into place
+// only once it is complete.
+int thumbnailCommand(Run &run, const QString &path, const QString &target, int size)
+{
+    QByteArray text;
+    arrangement::Document doc;
+    int code = ExitOk;
+    if (!loadProfile(run, path, &text, &doc, &code))
+        return code;
+    QString error;
+    if (!thumbnail::writePng(thumbnail::draw(doc, size), target, &error))
+        return run.finish(ExitError, error);
+    run.result.insert(QStringLiteral("file"), path);
+    run.result.insert(QStringLiteral("image"), target);
+    run.result.insert(QStringLiteral("size"), size);
+    run.result.insert(QStringLiteral("monitors"), static_cast<int>(doc.monitors.size()));
+    return run.finish(ExitOk);
+}
+
+// Device-link messages are for --verbose only; warnings always show, except
+// while the GUI application of a thumbnail starts: what its platform says
+// then (no runtime folder, say) does not concern the picture, and a fatal
+// error still shows.
 bool g_verbose = false;
+bool g_guiStarting = false;
 void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
     if ((type == QtDebugMsg || type == QtInfoMsg) && !g_verbose)
+        return;
+    if (type == QtWarningMsg && g_guiStarting)
         return;
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
@@ -611,7 +651,27 @@ int runCommand(const QString &name, const Command &command, const QStringList &a
         return exportCommand(run, positional.at(0));
     if (name == QLatin1String("import"))
         return importCommand(run, positional.at(0), positional.at(1), parser.isSet(QStringLiteral("force")));
+    if (name == QLatin1String("thumbnail")) {
+        const QString sizeText = parser.value(QStringLiteral("size"));
+        int size = 0;
+        if (!thumbnail::parseSize(sizeText, &size))
+            return run.finish(ExitUsage, QStringLiteral("rv480dl thumbnail: --size takes a whole number from %1 to %2, "
+                                                        "not \"%3\". usage: %4")
+                                             .arg(thumbnail::MinSize).arg(thumbnail::MaxSize).arg(sizeText, usageLine(text)));
+        return thumbnailCommand(run, positional.at(0), positional.at(1), size);
+    }
     return uploadCommand(run, positional.at(0), parser.isSet(QStringLiteral("yes")));
+}
+
+// Whether the command draws a picture: the first argument that is not an
+// option names the command.
+bool drawsPicture(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '-')
+            return std::strcmp(argv[i], "thumbnail") == 0;
+    }
+    return false;
 }
 
 } // namespace
@@ -619,7 +679,28 @@ int runCommand(const QString &name, const Command &command, const QStringList &a
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(messageHandler);
-    QCoreApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    // Text in a picture needs fonts, and fonts need a GUI application. The
+    // thumbnail gets one on the offscreen platform, which draws into memory
+    // and never connects to a display server, whatever the environment says;
+    // it sees only the program's name, so that no argument can choose
+    // another platform. Every other command stays a console program.
+    int appArgc = argc;
+    std::unique_ptr<QCoreApplication> app;
+    if (drawsPicture(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+        qunsetenv("QT_QPA_PLATFORMTHEME");
+        appArgc = 1;
+        g_guiStarting = true;
+        app = std::make_unique<QGuiApplication>(appArgc, argv);
+        g_guiStarting = false;
+    } else {
+        app = std::make_unique<QCoreApplication>(appArgc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("rv480dl"));
 
     // The command comes first; what follows it is the command's own.
@@ -627,7 +708,6 @@ int main(int argc, char *argv[])
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help = helpOption(QStringLiteral("help on rv480dl"));
     parser.addOption(help);
-    const QStringList arguments = QCoreApplication::arguments();
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "rv480dl: %s Run \"rv480dl --help\".\n", qPrintable(parser.errorText()));
         return ExitUsage;

@@ -83,8 +83,10 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def check_tool(tool, appdir):
-    """The installed tool writes and reads a profile with the installed library."""
+def check_tool(tool, appdir, thumbnailer):
+    """The installed tool writes and reads a profile with the installed library,
+    and the installed thumbnailer entry draws its preview as a file manager
+    runs it: the program found on PATH, no display."""
     with tempfile.TemporaryDirectory(prefix="orva-tool-") as work:
         doc = os.path.join(work, "layout.json")
         out = os.path.join(work, "layout.dl")
@@ -103,6 +105,23 @@ def check_tool(tool, appdir):
         if made.returncode != 0 or back.returncode != 0 or back.stdout != text + "\n":
             fail("command-line tool: import/export through %s gave %d/%d: %s%s"
                  % (tool, made.returncode, back.returncode, made.stderr, back.stderr))
+
+        if not regular(thumbnailer, "thumbnailer"):
+            return
+        keys = dict(line.split("=", 1) for line in open(thumbnailer, encoding="utf-8").read().splitlines()
+                    if "=" in line and not line.startswith("#"))
+        path = os.path.dirname(tool)
+        if shutil.which(keys.get("TryExec", ""), path=path) is None:
+            fail("thumbnailer: TryExec=%s is not on the installed PATH" % keys.get("TryExec"))
+            return
+        png = os.path.join(work, "preview.png")
+        command = [{"%s": "128", "%i": out, "%o": png}.get(word, word) for word in keys.get("Exec", "").split()]
+        command[0] = shutil.which(command[0], path=path) or command[0]
+        quiet = {k: v for k, v in env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        drawn = subprocess.run(command, capture_output=True, text=True, env=quiet)
+        if drawn.returncode != 0 or not os.path.isfile(png) or png_size(png) != (128, 128):
+            fail("thumbnailer: %s gave %d and %s: %s" % (" ".join(command), drawn.returncode,
+                                                        os.path.isfile(png) and png_size(png), drawn.stderr))
 
 
 def check_tree(args, root):
@@ -135,7 +154,7 @@ def check_tree(args, root):
         if not os.path.islink(tool_link) or os.path.realpath(tool_link) != os.path.realpath(tool):
             fail("command-line tool: %s is not a link to %s" % (tool_link, tool))
         else:
-            check_tool(tool_link, appdir)
+            check_tool(tool_link, appdir, os.path.join(datadir, "thumbnailers", "rv480dl.thumbnailer"))
 
     # Catalogues: real .qm files that hold the committed translations.
     for stem in CATALOGUES:
@@ -233,6 +252,7 @@ def check_tree(args, root):
     expected = {
         os.path.join(datadir, "applications"): {args.app_id + ".desktop"},
         os.path.join(datadir, "metainfo"): {args.app_id + ".metainfo.xml"},
+        os.path.join(datadir, "thumbnailers"): {"rv480dl.thumbnailer"},
         icons: {os.path.join("%dx%d" % (s, s), "apps", args.app_id + ".png") for s in ICON_SIZES}
         | {os.path.join("scalable", "apps", args.app_id + ".svg"), mime_icon},
         os.path.join(datadir, "man"): {os.path.join("man1", "rv480dl.1"), os.path.join("man1", args.launcher + ".1")},

@@ -90,7 +90,7 @@ def protect_with_library(plain_path, target):
 def test_help_and_usage(tmp):
     top = run("--help")
     expect(top, 0, "rv480dl --help")
-    for command in ("list", "show", "export", "import", "upload"):
+    for command in ("list", "show", "export", "import", "upload", "thumbnail"):
         check(command in top.stdout, "rv480dl --help names %s" % command, top)
         result = run(command, "--help")
         expect(result, 0, command + " --help")

@@ -3,7 +3,7 @@
 or decrypts anything: a sparse 64 MiB file, a file one byte over 1 MiB, a
 FIFO nobody writes to, a folder, a device and a socket. Each is refused at
 once with exit status 3 and "The file is invalid.", by every command that
-reads a profile.
+reads a profile; the thumbnail writes no picture.
 
 The tool runs with a 2 MiB limit on the size of the files it writes (and the
 signal for it at its default, which ends the process): writing anything
@@ -72,11 +72,13 @@ def main():
         env = orvatest.environment(private)
         slowest = 0.0
         for what, path in inputs.items():
-            for command in ("show", "export", "upload"):
+            for command in ("show", "export", "upload", "thumbnail"):
                 name = "%s of %s" % (command, what)
+                picture = os.path.join(tmp, "picture.png")
+                extra = [picture] if command == "thumbnail" else []
                 start = time.monotonic()
                 try:
-                    result = subprocess.run([TOOL, command, path], capture_output=True, text=True, env=env,
+                    result = subprocess.run([TOOL, command, path] + extra, capture_output=True, text=True, env=env,
                                             timeout=5, preexec_fn=limited)
                 except subprocess.TimeoutExpired:
                     FAILURES.append(name + ": still running after 5 s")
@@ -92,6 +94,9 @@ def main():
                     problems.append("standard output not empty")
                 if elapsed > 1.0:
                     problems.append("took %.2f s" % elapsed)
+                if os.path.exists(picture):
+                    problems.append("a picture was written")
+                    os.remove(picture)
                 if problems:
                     FAILURES.append("%s: %s\n  stderr: %s" % (name, ", ".join(problems), result.stderr.strip()))
         listener.close()
@@ -103,7 +108,7 @@ def main():
         print("FAIL:", failure)
     if FAILURES:
         sys.exit(1)
-    print("PASS: %d inputs refused by show, export and upload" % len(inputs))
+    print("PASS: %d inputs refused by show, export, upload and thumbnail" % len(inputs))
 
 
 if __name__ == "__main__":
