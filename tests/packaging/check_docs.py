@@ -29,8 +29,8 @@ def check(condition, message):
 
 
 def extension(argument):
-    """The file kind an argument names: "FILE.dl" -> "dl"."""
-    return argument.rsplit(".", 1)[-1].lower() if "." in argument else None
+    """The file kind an argument names: "FILE.dl" -> "dl", "PNG" -> "png"."""
+    return argument.rsplit(".", 1)[-1].lower()
 
 
 def synopsis_entries(lines):
@@ -96,7 +96,8 @@ def check_completion(tool, completion):
         shutil.copy(completion, os.path.join(datadir, "bash-completion", "completions", "rv480dl"))
         cwd = os.path.join(work, "files")
         os.makedirs(os.path.join(cwd, "folder"))
-        files = {"dl": ["desk.dl", "LOUD.DL", "-dash.dl"], "json": ["layout.json"], None: ["notes.txt"]}
+        files = {"dl": ["desk.dl", "LOUD.DL", "-dash.dl"], "json": ["layout.json"], "png": ["desk.png"],
+                 None: ["notes.txt"]}
         for names in files.values():
             for name in names:
                 open(os.path.join(cwd, name), "w").close()
@@ -124,6 +125,15 @@ def check_completion(tool, completion):
                 cases.append(((name,) + tuple(given) + ("",), expected))
                 given.append("x." + kind)
             cases.append(((name,) + tuple(given) + ("",), []))
+            # An option's value is no argument; what is offered for it is one.
+            for option in command["values"]:
+                got = offered("rv480dl", name, option, "")
+                check(got and all(value.isdigit() for value in got),
+                      "completing a value of %s %s offers %s" % (name, option, got))
+                check(offered("rv480dl", name, option, "128", "") == sorted(files[kinds[0]] + ["folder"]),
+                      "after %s %s 128 the completion does not offer the first argument" % (name, option))
+                check(option not in offered("rv480dl", name, option + "=128", "-"),
+                      "%s=128 is offered %s again" % (option, option))
             # After "--" a word with a dash is a file name.
             if kinds:
                 cases.append(((name, "--", "-"), sorted(n for n in files[kinds[0]] if n.startswith("-"))))

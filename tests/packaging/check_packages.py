@@ -13,6 +13,8 @@ into a temporary root:
     through the library's file container writer (the one the utility's save
     uses) and a profile of each container format, and the system's database
     claims none of them; the desktop entry is registered for the type;
+  - the thumbnailer entry, run as a file manager runs it, draws a template
+    as a PNG of the size asked for, and nothing for a refused file;
   - the manual pages render without a warning; the completion, found where
     bash-completion looks, offers the commands and options.
 
@@ -200,6 +202,7 @@ def expected_files(args, source):
             "usr/share/mime/packages/rv480dl.xml",
             "usr/share/man/man1/rv480dl.1.gz", "usr/share/man/man1/%s.1.gz" % args.launcher,
             "usr/share/bash-completion/completions/rv480dl",
+            "usr/share/thumbnailers/rv480dl.thumbnailer",
         } | icons | catalogues | docs_of("rv480dl"),
         "libencryptapi1": {"usr/lib/%s/libEncryptAPI.so.1" % t, "usr/lib/%s/libEncryptAPI.so.1.0.0" % t}
         | docs_of("libencryptapi1"),
@@ -369,6 +372,58 @@ def check_mime(root, work, profiles, app_id):
           "gio mime %s does not name the utility:\n%s" % (MIME_TYPE, registered))
 
 
+# The home page's template with two rows of four monitors (row, column, port),
+# without resolutions, as the templates are.
+TEMPLATE = [(2, 3, 1), (2, 4, 2), (2, 5, 3), (2, 6, 4), (3, 3, 5), (3, 4, 6), (3, 5, 7), (3, 6, 8)]
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def check_thumbnailer(root, work):
+    entry = os.path.join(root, "usr/share/thumbnailers/rv480dl.thumbnailer")
+    if not os.path.exists(entry):
+        return
+    keys = dict(line.split("=", 1) for line in open(entry, encoding="utf-8").read().splitlines()
+                if "=" in line and not line.startswith("#"))
+    check(MIME_TYPE in keys.get("MimeType", "").split(";"), "thumbnailer: MimeType=%s" % keys.get("MimeType"))
+    env = tool_env(root)
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"):
+        env.pop(name, None)
+    if not check(shutil.which(keys.get("TryExec", ""), path=env["PATH"]), "thumbnailer: TryExec=%s not on PATH"
+                 % keys.get("TryExec")):
+        return
+    folder = os.path.join(work, "thumbnails")
+    os.makedirs(folder)
+    doc = os.path.join(folder, "template.json")
+    with open(doc, "w") as f:
+        f.write('[{"acceleration":"0","speed":"0","position":"0","monitorlist":[%s]}]' % ",".join(
+            '{"row":"%d","col":"%d","width":"0","height":"0","portnum":"%d"}' % m for m in TEMPLATE))
+    profile = os.path.join(folder, "template.dl")
+    made = run([os.path.join(root, "usr/bin/rv480dl"), "import", doc, profile], env=env)
+    if not check(made.returncode == 0, "importing the template: %s" % made.stderr):
+        return
+    refused = os.path.join(folder, "refused.dl")
+    with open(refused, "wb") as f:
+        f.write(b"ZARO" + bytes(400))
+    for size, source, drawn in ((128, profile, True), (256, profile, True), (128, refused, False)):
+        png = os.path.join(folder, "%s-%d.png" % (os.path.basename(source), size))
+        command = [{"%s": str(size), "%i": source, "%o": png}.get(w, w) for w in keys.get("Exec", "").split()]
+        out = run(command, env=env)
+        if drawn:
+            check(out.returncode == 0 and os.path.exists(png) and png_size(png) == (size, size),
+                  "the thumbnailer entry (%s) gave %d, %s: %s" % (" ".join(command), out.returncode,
+                                                                  os.path.exists(png) and png_size(png), out.stderr))
+        else:
+            check(out.returncode != 0 and not os.path.exists(png),
+                  "the thumbnailer entry drew a refused file (%d)" % out.returncode)
+
+
 def check_man(root):
     pages = sorted(glob.glob(os.path.join(root, "usr/share/man/man1/*.1.gz")))
     check(len(pages) == 2, "manual pages: %s" % pages)
@@ -438,6 +493,7 @@ def main():
         if profiles:
             check_dev(root, work, profiles)
             check_mime(root, work, profiles, args.app_id)
+        check_thumbnailer(root, work)
         check_man(root)
         check_completion(root, work)
     print("packaging checks: %.0f s" % (time.monotonic() - began))
