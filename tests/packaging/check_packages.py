@@ -176,9 +176,9 @@ def check_control(args, debs, fields, roots):
 
 
 def check_lintian(changes):
-    out = run(["lintian", "--pedantic", "--display-experimental", "--fail-on", "error", changes])
+    out = run(["lintian", "--pedantic", "--display-info", "--display-experimental", "--fail-on", "error", changes])
     lines = [line for line in (out.stdout + out.stderr).splitlines() if line.strip()]
-    print("lintian --pedantic --display-experimental:\n    " + ("\n    ".join(lines) if lines else "(nothing)"))
+    print("lintian --pedantic --display-info --display-experimental:\n    " + ("\n    ".join(lines) if lines else "(nothing)"))
     errors = [line for line in lines if line.startswith("E:")]
     check(not errors and out.returncode == 0, "lintian reports errors (%d)" % out.returncode)
 
