@@ -20,6 +20,7 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <QTimer>
 
 namespace {
 
@@ -58,14 +59,24 @@ void chooseRenderer(const QSurfaceFormat &format)
 }
 
 // A later start named a profile: the window comes to the front, out of
-// the minimised state, and takes the keyboard (on X11 without a window
-// manager the input focus is set directly).
+// the minimised state, and takes the keyboard.
+//
+// On X11 the activation carries the time of the last event the window saw,
+// and the server (without a window manager) or the manager ignores it when
+// another program took the keyboard since. Setting the title again changes
+// a property of the window, whose notification brings a fresh time; the
+// activation is asked for once more after it has arrived.
 void bringToFront(QWindow &window)
 {
     if (!window.isVisible() || window.visibility() == QWindow::Minimized)
         window.showNormal();
     window.raise();
     window.requestActivate();
+    window.setTitle(window.title());
+    QTimer::singleShot(100, &window, [&window]() {
+        window.raise();
+        window.requestActivate();
+    });
 }
 
 int intProperty(const QObject *object, const char *name)
