@@ -255,20 +255,22 @@ void QSingleApplication::becomeFirstInstance(const QString &path)
 void QSingleApplication::newLocalConnection()
 {
     // The message is collected as it arrives; a peer that sends nothing, or
-    // too much, never holds up the event loop. It is whole at its line feed
-    // or when the peer closes (an earlier start sends no line feed).
+    // too much, never holds up the event loop. A file URL is whole at its
+    // line feed; anything else (an earlier start sends its argument as it
+    // was given, which may hold line feeds) only when the peer closes.
     while (QLocalSocket *socket = m_localServer->nextPendingConnection()) {
         socket->setReadBufferSize(kMaxMessageBytes + 1);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket]() {
-            if (socket->bytesAvailable() > kMaxMessageBytes || socket->canReadLine())
-                finishConnection(socket, socket->canReadLine());
+            if (socket->bytesAvailable() > kMaxMessageBytes
+                || (socket->canReadLine() && socket->peek(5) == "file:"))
+                finishConnection(socket, false);
         });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket]() { finishConnection(socket, true); });
         QTimer::singleShot(kReadTimeoutMs, socket, [this, socket]() { finishConnection(socket, false); });
     }
 }
 
-void QSingleApplication::finishConnection(QLocalSocket *socket, bool peerDone)
+void QSingleApplication::finishConnection(QLocalSocket *socket, bool peerClosed)
 {
     if (socket->property("orvaFinished").toBool())
         return;
@@ -287,10 +289,10 @@ void QSingleApplication::finishConnection(QLocalSocket *socket, bool peerDone)
     stream >> word;
     qDebug().nospace().noquote() << QStringLiteral("The value is: %1").arg(word);
 
-    // Cut short (no line feed, peer still there at the deadline): a path
-    // that is cut may name another file.
-    const int end = data.indexOf('\n');
-    if (end < 0 && !peerDone) {
+    // A message cut short may name another file: it is dropped.
+    const bool url = data.startsWith("file:");
+    const int end = url ? data.indexOf('\n') : -1;
+    if (end < 0 && !peerClosed) {
         if (!data.isEmpty())
             qWarning("an unfinished message from a later start is dropped");
         return;

@@ -79,7 +79,7 @@ private slots:
 private:
     bool handOver(const QString &path, int timeoutMs);
     void becomeFirstInstance(const QString &path);
-    void finishConnection(QLocalSocket *socket, bool peerDone);
+    void finishConnection(QLocalSocket *socket, bool peerClosed);
 
     QLocalServer *m_localServer;
     bool m_isRunning;

@@ -309,6 +309,10 @@ void tst_QSingleApplication::peerMessages_data()
     QTest::newRow("earlier start, absolute") << QByteArray("/srv/my layout.dl") << false
                                              << QStringLiteral("/srv/my layout.dl");
     QTest::newRow("earlier start, relative") << QByteArray("my layout.dl") << false << QString();
+    // Not cut at its line feed.
+    QTest::newRow("earlier start, line feed in the name") << QByteArray("/srv/a\nb.dl") << false
+                                                          << QStringLiteral("/srv/a\nb.dl");
+    QTest::newRow("earlier start, peer stays") << QByteArray("/srv/a\nb.dl") << true << QString();
     QTest::newRow("whole line, peer stays") << QByteArray("file:///srv/a%20b.dl\n") << true
                                             << QStringLiteral("/srv/a b.dl");
     // A path that is cut short may name another file.
