@@ -197,6 +197,13 @@ class Program:
         when the program ends or the deadline passes first."""
         if self.log_within(needle, timeout, since_mark):
             return
+        # The output ends while the program is still being torn down: give
+        # it a moment to be reaped, so that an end is reported as one.
+        if not self._reader.is_alive():
+            try:
+                self.process.wait(TERM_GRACE)
+            except subprocess.TimeoutExpired:
+                pass
         if not self.running():
             fail("%s ended (status %s) while waiting for %r:\n%s"
                  % (self.name, self.process.returncode, needle, self.tail()))
