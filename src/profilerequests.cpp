@@ -8,11 +8,6 @@ ProfileRequests::ProfileRequests(QObject *parent)
 {
 }
 
-bool ProfileRequests::hasPending() const
-{
-    return !m_pending.isEmpty();
-}
-
 void ProfileRequests::request(const QString &path)
 {
     if (path.isEmpty())

@@ -18,9 +18,6 @@ class ProfileRequests : public QObject
 public:
     explicit ProfileRequests(QObject *parent = nullptr);
 
-    // True while a request waits for take().
-    bool hasPending() const;
-
 public slots:
     // Asks the main window to open the profile at `path` (absolute). A
     // request not yet taken is replaced.
