@@ -7,6 +7,7 @@
 #include "fileencrypt.h"
 #include "fileio.h"
 #include "langswitch.h"
+#include "profilerequests.h"
 #include "qsingleapplication.h"
 #include "regedit.h"
 #include "screenregistry.h"
@@ -19,6 +20,7 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <QTimer>
 
 namespace {
 
@@ -56,6 +58,27 @@ void chooseRenderer(const QSurfaceFormat &format)
     }
 }
 
+// A later start named a profile: the window comes to the front, out of
+// the minimised state, and takes the keyboard.
+//
+// On X11 the activation carries the time of the last event the window saw,
+// and the server (without a window manager) or the manager ignores it when
+// another program took the keyboard since. Setting the title again changes
+// a property of the window, whose notification brings a fresh time; the
+// activation is asked for once more after it has arrived.
+void bringToFront(QWindow &window)
+{
+    if (!window.isVisible() || window.visibility() == QWindow::Minimized)
+        window.showNormal();
+    window.raise();
+    window.requestActivate();
+    window.setTitle(window.title());
+    QTimer::singleShot(100, &window, [&window]() {
+        window.raise();
+        window.requestActivate();
+    });
+}
+
 int intProperty(const QObject *object, const char *name)
 {
     if (!object)
@@ -74,6 +97,9 @@ int main(int argc, char *argv[])
     // Lets the desktop match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(orva::ApplicationId));
     if (app.isRunning()) {
+        // The running instance opens the file; nothing to tell here.
+        if (app.handedOver())
+            return 0;
         return showRefusal(QStringLiteral("The AP is running"),
                            QStringLiteral("QLabel{height: 100px; min-height: 100px;width : 200px; min-width: 200px;}"));
     }
@@ -94,12 +120,22 @@ int main(int argc, char *argv[])
     fileIo io;
     comCopyright company;
 
+    // The profile of this command line, and those later starts hand over.
+    ProfileRequests requests;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &requests, &ProfileRequests::frameShown);
+    QObject::connect(&app, &QSingleApplication::fileRequested, &requests, [&view, &requests](const QString &path) {
+        bringToFront(view);
+        requests.request(path);
+    });
+    requests.request(app.requestedFile());
+
     ScreenObjects objects;
     objects.window = &view;
     objects.settings = &settings;
     objects.encrypt = &protection;
     objects.io = &io;
     objects.company = &company;
+    objects.requests = &requests;
     registerScreens(view.rootContext(), objects);
 
     bool numeric = false;

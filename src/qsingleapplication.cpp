@@ -11,6 +11,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
@@ -22,10 +23,11 @@
 namespace {
 const int kConnectTimeoutMs = 500;
 const int kWriteTimeoutMs = 30000;
-// How long an incoming connection may take to send its word.
+// How long an incoming connection may take to send its message.
 const int kReadTimeoutMs = 1000;
-// The word is a file path: more than this is not read.
-const qint64 kMaxMessageBytes = 4096;
+// The message is a file URL: a path of the system's longest (4096 bytes),
+// every byte percent-encoded, fits. A longer message is not read but dropped.
+const qint64 kMaxMessageBytes = 16384;
 // How long a start waits for the holder of the lock to answer; it holds
 // the lock only from just before it listens.
 const int kHolderWaitMs = 5000;
@@ -66,11 +68,16 @@ QSingleApplication::QSingleApplication(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_localServer(nullptr)
     , m_isRunning(false)
+    , m_handedOver(false)
     , m_lockFd(-1)
 {
     setOrganizationName(QString::fromLatin1(orva::Organisation));
     setApplicationName(QString::fromLatin1(orva::Application));
     setApplicationVersion(QString::fromLatin1(orva::Version));
+    // Resolved now, against the folder this process was started in.
+    const QStringList args = arguments();
+    if (args.size() >= 2)
+        m_requestedFile = profilePath(args.last());
 
     const QString folder = runtimeFolder();
     if (folder.isEmpty()) {
@@ -153,6 +160,59 @@ bool QSingleApplication::isRunning()
     return m_isRunning;
 }
 
+QString QSingleApplication::requestedFile() const
+{
+    return m_requestedFile;
+}
+
+bool QSingleApplication::handedOver() const
+{
+    return m_handedOver;
+}
+
+QString QSingleApplication::profilePath(const QString &argument)
+{
+    if (argument.isEmpty())
+        return QString();
+    QString path = argument;
+    if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        QUrl url(argument);
+        if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+            url.setHost(QString());
+        if (url.isValid() && url.isLocalFile()) {
+            path = url.toLocalFile();
+            // A file of another host ("//server/a.dl") stays as it is named.
+            if (!url.host().isEmpty())
+                return path;
+        }
+    }
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+QByteArray QSingleApplication::handOverMessage(const QString &path)
+{
+    const QByteArray message = QUrl::fromLocalFile(path).toEncoded() + '\n';
+    return message.size() <= kMaxMessageBytes ? message : QByteArray();
+}
+
+QString QSingleApplication::pathOfMessage(const QByteArray &message)
+{
+    QByteArray text = message;
+    if (text.endsWith('\n'))
+        text.chop(1);
+    QString path;
+    if (text.startsWith("file:")) {
+        const QUrl url = QUrl::fromEncoded(text, QUrl::StrictMode);
+        if (url.isValid() && url.isLocalFile())
+            path = url.toLocalFile();
+    } else {
+        path = QFile::decodeName(text);
+    }
+    if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(0)))
+        return QString();
+    return path;
+}
+
 bool QSingleApplication::handOver(const QString &path, int timeoutMs)
 {
     QLocalSocket socket;
@@ -160,13 +220,15 @@ bool QSingleApplication::handOver(const QString &path, int timeoutMs)
     if (!socket.waitForConnected(timeoutMs))
         return false;
 
-    QTextStream stream(&socket);
-    const QStringList args = arguments();
-    const QString message = args.size() < 2 ? QString() : args.last();
-    stream << message;
-    stream.flush();
+    const QByteArray message = m_requestedFile.isEmpty() ? QByteArray() : handOverMessage(m_requestedFile);
+    if (!m_requestedFile.isEmpty() && message.isEmpty())
+        qWarning("the path named on the command line is too long to hand to the running instance");
+    socket.write(message);
+    socket.flush();
     qDebug() << "Have already connected to server.";
-    socket.waitForBytesWritten(kWriteTimeoutMs);
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kWriteTimeoutMs)) {
+    }
+    m_handedOver = !message.isEmpty() && socket.bytesToWrite() == 0;
     return true;
 }
 
@@ -192,31 +254,52 @@ void QSingleApplication::becomeFirstInstance(const QString &path)
 
 void QSingleApplication::newLocalConnection()
 {
-    // The word is collected as it arrives; a peer that sends nothing, or
-    // too much, never holds up the event loop.
+    // The message is collected as it arrives; a peer that sends nothing, or
+    // too much, never holds up the event loop. A file URL is whole at its
+    // line feed; anything else (an earlier start sends its argument as it
+    // was given, which may hold line feeds) only when the peer closes.
     while (QLocalSocket *socket = m_localServer->nextPendingConnection()) {
-        socket->setReadBufferSize(kMaxMessageBytes);
+        socket->setReadBufferSize(kMaxMessageBytes + 1);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket]() {
-            if (socket->bytesAvailable() >= kMaxMessageBytes)
-                finishConnection(socket);
+            if (socket->bytesAvailable() > kMaxMessageBytes
+                || (socket->canReadLine() && socket->peek(5) == "file:"))
+                finishConnection(socket, false);
         });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket]() { finishConnection(socket); });
-        QTimer::singleShot(kReadTimeoutMs, socket, [this, socket]() { finishConnection(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket]() { finishConnection(socket, true); });
+        QTimer::singleShot(kReadTimeoutMs, socket, [this, socket]() { finishConnection(socket, false); });
     }
 }
 
-void QSingleApplication::finishConnection(QLocalSocket *socket)
+void QSingleApplication::finishConnection(QLocalSocket *socket, bool peerClosed)
 {
     if (socket->property("orvaFinished").toBool())
         return;
     socket->setProperty("orvaFinished", true);
     socket->disconnect(this);
 
-    QByteArray data = socket->read(kMaxMessageBytes);
+    QByteArray data = socket->read(kMaxMessageBytes + 1);
+    socket->abort();
+    socket->deleteLater();
+    if (data.size() > kMaxMessageBytes) {
+        qWarning("a message of more than %lld bytes from a later start is dropped", kMaxMessageBytes);
+        return;
+    }
     QTextStream stream(&data, QIODevice::ReadOnly);
     QString word;
     stream >> word;
     qDebug().nospace().noquote() << QStringLiteral("The value is: %1").arg(word);
-    socket->abort();
-    socket->deleteLater();
+
+    // A message cut short may name another file: it is dropped.
+    const bool url = data.startsWith("file:");
+    const int end = url ? data.indexOf('\n') : -1;
+    if (end < 0 && !peerClosed) {
+        if (!data.isEmpty())
+            qWarning("an unfinished message from a later start is dropped");
+        return;
+    }
+    const QString path = pathOfMessage(end < 0 ? data : data.left(end));
+    if (!path.isEmpty())
+        emit fileRequested(path);
+    else if (!data.isEmpty())
+        qWarning("a later start sent a message that names no absolute path; nothing is opened");
 }

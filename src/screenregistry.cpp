@@ -36,4 +36,5 @@ void registerScreens(QQmlContext *context, const ScreenObjects &objects)
     context->setContextProperty(QStringLiteral("com"), objects.company);
     context->setContextProperty(QStringLiteral("mainwindow"), objects.window);
     context->setContextProperty(QStringLiteral("appDirPath"), QCoreApplication::applicationDirPath());
+    context->setContextProperty(QStringLiteral("profileRequests"), objects.requests);
 }

@@ -23,6 +23,9 @@ struct ScreenObjects
     fileEncrypt *encrypt = nullptr; // "encrypt"
     fileIo *io = nullptr;           // "io"
     comCopyright *company = nullptr; // "com"
+    // "profileRequests": profiles named from outside the window (a
+    // ProfileRequests); none when null.
+    QObject *requests = nullptr;
 };
 
 // Registers the screens' types and publishes `objects`, and the folder of

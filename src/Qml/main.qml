@@ -220,6 +220,25 @@ Rectangle {
         open_file_Dialog.open()
     }
 
+    // A profile named from outside the window (the command line of this
+    // start or of a later one) opens as "Open" opens a file; the editor
+    // first asks, as its "Load File" does, when unsaved monitors would go.
+    function openRequestedProfile() {
+        var url = profileRequests ? profileRequests.take() : ""
+        if (url === "")
+            return
+        if (ismain === 0 && setQml.item)
+            setQml.item.openProfile(url)
+        else
+            loadFile(url)
+    }
+
+    Connections {
+        target: profileRequests
+        function onRequested() { main.openRequestedProfile() }
+        Component.onCompleted: if (profileRequests) profileRequests.ready()
+    }
+
     // ---- objects ----------------------------------------------------------------
 
     RV480Data { id: rv480; objectName: "rv480" }

@@ -656,6 +656,16 @@ Rectangle {
             openLoadDialog()
     }
 
+    // A profile named from outside the window: the question of "Load
+    // File" when unsaved monitors would go, then the file opens.
+    function openProfile(url) {
+        if (hasUnsavedMonitors())
+            showConfirm(qsTr("Are you sure you want to load a file without saving?"),
+                        qsTr("Load"), qsTr("Cancel"), function () { main.loadFile(url) }, null, 0)
+        else
+            main.loadFile(url)
+    }
+
     function saveToCurrentFile() {
         if (main.filePath.toString() !== "")
             saveTolocal(main.filePath.toString())

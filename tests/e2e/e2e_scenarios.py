@@ -23,6 +23,10 @@ scenario, so it inherits the emulation and talks to the same virtual switch.
                                      the recent list; both upload the same reports
   e2e_scenarios.py instance-quit     second start refused; quitting from the editor
   e2e_scenarios.py quit-home         quitting from the home page
+  e2e_scenarios.py open-argument     started with a profile it shows it; a later start hands another
+                                     to it (asked first over unsaved changes), no second window
+  e2e_scenarios.py open-refused      a refused profile on the command line or handed over gives
+                                     the alert of "Open"
 """
 
 import json
@@ -30,6 +34,7 @@ import os
 import subprocess
 import sys
 import time
+import urllib.parse
 
 import orva_driver
 import orvatest
@@ -748,6 +753,159 @@ def scenario_quit_home(home):
         app.stop()
 
 
+# Profiles named from outside: two documents with monitors in different cells.
+OUTSIDE_A = ('[{"acceleration":"1","speed":"5","position":"4","monitorlist":'
+             '[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]')
+OUTSIDE_B = ('[{"acceleration":"0","speed":"2","position":"3","monitorlist":'
+             '[{"row":"3","col":"5","width":"1280","height":"1024","portnum":"2"},'
+             '{"row":"3","col":"6","width":"1280","height":"1024","portnum":"3"}]}]')
+CELLS_A = [(2, 3)]
+CELLS_B = [(3, 5), (3, 6)]
+
+
+def write_profile(home, relative, document):
+    """A profile at home/relative written by rv480dl from `document`."""
+    target = os.path.join(home, relative)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    source = target + ".json"
+    with open(source, "w") as f:
+        f.write(document)
+    rv480dl(home, "import", source, target)
+    return target
+
+
+def shows_cells(shown, hidden):
+    return all(monitor_at(*c) for c in shown) and not any(monitor_at(*c) for c in hidden)
+
+
+def handed_over(home, log_name, argument):
+    """A later start naming `argument`: it hands the file over and ends at
+    once with status 0, without a box or a screen of its own."""
+    later = Utility(home, log_name, args=[argument])
+    try:
+        status = later.wait_exit(15)
+        if status != 0:
+            fail("the later start ended with status %d:\n%s" % (status, later.tail()))
+        if "- loading" in later.text():
+            fail("the later start loaded a screen of its own:\n" + later.tail())
+    finally:
+        later.stop()
+
+
+def stacking():
+    """Ids of the top-level windows, topmost first."""
+    out = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+    return [int(line.split()[0], 16) for line in out.splitlines() if line.strip().startswith("0x")]
+
+
+def focused():
+    try:
+        return int(xdo("getwindowfocus").strip())
+    except ValueError:
+        return None
+
+
+def scenario_open_argument(home):
+    first_file = write_profile(home, "profiles/first layout é.dl", OUTSIDE_A)
+    second_file = write_profile(home, "profiles/second layout #2.dl", OUTSIDE_B)
+    # Started in HOME with a relative path.
+    app = Utility(home, "first.log", args=[os.path.relpath(first_file, home)], cwd=home)
+    other = None
+    try:
+        app.wait_for_log("- loading qrc:/Qml/main.qml")
+        wait_editor(app)
+        park_pointer()
+        wait_until(lambda: shows_cells(CELLS_A, CELLS_B), 5, "the first profile's monitor")
+        # An unsaved change: one more monitor.
+        place(1, 1)
+        main_window = [w for w in visible_windows(NAME) if (w[4], w[5]) == (1280, 720)]
+        if len(main_window) != 1:
+            fail("expected one main window, found %s" % (visible_windows(NAME),))
+        wid = int(main_window[0].wid)
+
+        # Another program's window over the utility, with the keyboard.
+        other = subprocess.Popen(["xmessage", "-geometry", "+300+300", "another program"])
+        note = wait_until(lambda: visible_windows("xmessage"), 10, "the other program's window")[0]
+        xdo("windowfocus", "--sync", note.wid)
+        if stacking().index(int(note.wid)) > stacking().index(wid):
+            fail("the other window is not above the utility before the hand-over")
+
+        # Desktops pass a file URL (%u).
+        handed_over(home, "second.log", "file://" + urllib.parse.quote(second_file))
+        # The window comes to the front and takes the keyboard.
+        wait_until(lambda: stacking().index(wid) < stacking().index(int(note.wid)), 5,
+                   "the utility's window above the other one")
+        wait_until(lambda: focused() == wid, 5, "the keyboard in the utility's window")
+        # Asked as "Load File" asks: "Are you sure you want to load a file
+        # without saving?"; nothing changes before the answer.
+        wait_dialog("confirm")
+        expect_lines(1, "the load question")
+        if not shows_cells(CELLS_A + [(1, 1)], CELLS_B):
+            fail("the editor changed before the question was answered")
+        click(*CONFIRM_LEFT)                        # "Load"
+        wait_no_dialog()
+        park_pointer()
+        wait_until(lambda: shows_cells(CELLS_B, CELLS_A + [(1, 1)]), 5, "the second profile's monitors")
+        # One window of the utility: no second main window, no box.
+        shown = visible_windows(NAME)
+        if len(shown) != 1 or int(shown[0].wid) != wid:
+            fail("expected only the first window, found %s" % (shown,))
+
+        # Without a file a later start is refused as before.
+        refused = Utility(home, "third.log")
+        try:
+            box = message_box()
+            orvatest.press_return(box)
+            status = refused.wait_exit()
+            if status != 0:
+                fail("the refused start ended with status %d" % status)
+        finally:
+            refused.stop()
+        if not app.running():
+            fail("the utility ended with a later start")
+        # (The pointer is still parked: moving it there again would wait.)
+        if not shows_cells(CELLS_B, CELLS_A):
+            fail("a start without a file changed the editor")
+    finally:
+        if other is not None:
+            other.kill()
+            other.wait()
+        app.stop()
+
+
+def scenario_open_refused(home):
+    broken = os.path.join(home, "broken layout.dl")
+    with open(broken, "w") as f:
+        f.write(OUTSIDE_A)                          # plain text, not protected
+    app = Utility(home, "first.log", args=[broken])
+    try:
+        app.wait_for_log("- loading qrc:/Qml/main.qml")
+        # "The file is invalid." with the failure icon, over the home page.
+        wait_dialog("alert-failure")
+        expect_lines(1, "the refusal")
+        dismiss_alert()
+        park_pointer()
+        if not orva_driver.on_home_page(Frame()):
+            fail("the home page is not shown after the refusal")
+        # Handed over: a file that does not exist.
+        handed_over(home, "second.log", os.path.join(home, "missing.dl"))
+        wait_dialog("alert-failure")
+        expect_lines(1, "the refusal of a handed-over file")
+        dismiss_alert()
+        park_pointer()
+        if not orva_driver.on_home_page(Frame()):
+            fail("the home page is not shown after the second refusal")
+        # From the home page a good file opens without a question.
+        good = write_profile(home, "good.dl", OUTSIDE_A)
+        handed_over(home, "third.log", good)
+        wait_editor(app)
+        wait_until(lambda: shows_cells(CELLS_A, CELLS_B), 5, "the good profile's monitor")
+        if dialog_state(Frame()) is not None:
+            fail("a dialog is shown over the opened profile")
+    finally:
+        app.stop()
+
+
 SCENARIOS = {
     "upload": scenario_upload,
     "template": scenario_template,
@@ -763,6 +921,8 @@ SCENARIOS = {
     "cli-import": scenario_cli_import,
     "instance-quit": scenario_instance_quit,
     "quit-home": scenario_quit_home,
+    "open-argument": scenario_open_argument,
+    "open-refused": scenario_open_refused,
 }
 
 

@@ -4,9 +4,13 @@
 //   PROBE_SINGLE=1 shellprobe [ARGS...]
 //                                 construct the application object with the
 //                                 arguments as given; a second instance prints
-//                                 "second" and exits, the first prints "first"
-//                                 and runs until stdin closes, answering each
-//                                 "ping" line on stdin with "pong"
+//                                 "second" (and "handed over" on stderr when
+//                                 the running one took its file) and exits,
+//                                 the first prints "first" and runs until
+//                                 stdin closes, answering each "ping" line on
+//                                 stdin with "pong" and printing "file HEX"
+//                                 (the UTF-8 bytes in hexadecimal) for each
+//                                 profile a later start hands over
 //   PROBE_SINGLE=1 PROBE_SAVE=TARGET.dl PROBE_TEXT=T shellprobe
 //                                 a first instance that, on "go" on stdin,
 //                                 saves and reopens the documents T1, T2, ...
@@ -62,10 +66,16 @@ int main(int argc, char *argv[])
         QSingleApplication app(argc, argv);
         if (app.isRunning()) {
             std::printf("second\n");
+            if (app.handedOver())
+                std::fprintf(stderr, "handed over\n");
             return 0;
         }
         std::printf("first\n");
         std::fflush(stdout);
+        QObject::connect(&app, &QSingleApplication::fileRequested, &app, [](const QString &path) {
+            std::printf("file %s\n", path.toUtf8().toHex().constData());
+            std::fflush(stdout);
+        });
         const QString saveTarget = qEnvironmentVariable("PROBE_SAVE");
         QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
         QObject::connect(&input, &QSocketNotifier::activated, &app, [&]() {

@@ -2,6 +2,7 @@
 // local socket in the session's private folder.
 
 #include "appinfo.h"
+#include "qsingleapplication.h"
 
 #include <QElapsedTimer>
 #include <QLocalServer>
@@ -28,15 +29,20 @@ class tst_QSingleApplication : public QObject
 private slots:
     void init();
     void cleanup();
-    void secondInstanceIsRefused_data();
-    void secondInstanceIsRefused();
+    void secondInstanceHandsOverItsFile_data();
+    void secondInstanceHandsOverItsFile();
+    void argumentNamesProfile_data();
+    void argumentNamesProfile();
+    void messageNamesPath_data();
+    void messageNamesPath();
+    void peerMessages_data();
+    void peerMessages();
     void staleSocketFileIsRemoved();
     void killedInstanceDoesNotBlock();
     void socketInTempFolderIsIgnored();
     void ownFolderWithoutRuntimeDir();
     void simultaneousStarts();
     void silentPeersDoNotBlock();
-    void overlongWordIsCut();
     void twoSessionsSaveAtOnce();
 
 private:
@@ -45,7 +51,9 @@ private:
     void startFirst(QProcess &first) { startFirst(first, environment()); }
     QByteArray runSecond(const QStringList &arguments = QStringList());
     void stopFirst(QProcess &first);
-    qint64 pingMs(QProcess &first);
+    // `seen` collects the output read on the way, when given.
+    qint64 pingMs(QProcess &first, QByteArray *seen = nullptr);
+    QStringList waitForFiles(QProcess &first, QByteArray &out, int count);
     QString socketPath() const { return m_run + QLatin1Char('/') + QLatin1String(kServerName); }
     QString probe() const { return QStringLiteral(SHELLPROBE); }
 
@@ -116,7 +124,7 @@ void tst_QSingleApplication::stopFirst(QProcess &first)
 
 // Round trip of one event through the first instance's event loop, as a
 // click or an expose takes it.
-qint64 tst_QSingleApplication::pingMs(QProcess &first)
+qint64 tst_QSingleApplication::pingMs(QProcess &first, QByteArray *seen)
 {
     QElapsedTimer timer;
     timer.start();
@@ -126,49 +134,226 @@ qint64 tst_QSingleApplication::pingMs(QProcess &first)
         first.waitForReadyRead(100);
         answer += first.readAllStandardOutput();
     }
+    if (seen)
+        *seen += answer;
     return timer.elapsed();
 }
 
-void tst_QSingleApplication::secondInstanceIsRefused_data()
+// The paths the first instance reported so far ("file HEX" lines of its
+// output, collected in `out`), once there are `count` of them.
+QStringList tst_QSingleApplication::waitForFiles(QProcess &first, QByteArray &out, int count)
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("received");
-
-    QTest::newRow("no argument") << QStringList() << QString();
-    QTest::newRow("one word") << QStringList{QStringLiteral("layout.dl")} << QStringLiteral("layout.dl");
-    QTest::newRow("first word only") << QStringList{QStringLiteral("my layout.dl")} << QStringLiteral("my");
-    QTest::newRow("last argument only") << QStringList{QStringLiteral("a.dl"), QStringLiteral("b.dl")}
-                                        << QStringLiteral("b.dl");
+    QStringList files;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        out += first.readAllStandardOutput();
+        files.clear();
+        for (const QByteArray &line : out.split('\n')) {
+            if (line.startsWith("file "))
+                files << QString::fromUtf8(QByteArray::fromHex(line.mid(5)));
+        }
+        if (files.size() >= count)
+            break;
+        first.waitForReadyRead(50);
+    }
+    return files;
 }
 
-void tst_QSingleApplication::secondInstanceIsRefused()
+void tst_QSingleApplication::secondInstanceHandsOverItsFile_data()
+{
+    // The second instance starts in TEST/work ("@" stands for TEST, the
+    // test's temporary folder); "" for no file handed over.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+
+    const QString work = QStringLiteral("@/work");
+    QTest::newRow("no argument") << QStringList() << QString();
+    QTest::newRow("relative") << QStringList{QStringLiteral("layout.dl")} << work + QStringLiteral("/layout.dl");
+    QTest::newRow("space in the name") << QStringList{QStringLiteral("my layout.dl")}
+                                       << work + QStringLiteral("/my layout.dl");
+    QTest::newRow("last argument only") << QStringList{QStringLiteral("a.dl"), QStringLiteral("b.dl")}
+                                        << work + QStringLiteral("/b.dl");
+    QTest::newRow("dot segments") << QStringList{QStringLiteral("../up/./x.dl")}
+                                  << QStringLiteral("@/up/x.dl");
+    const QString odd = QStringLiteral("/srv/Ünïcødé 配置/two\nlines\t100%25 #?.dl");
+    QTest::newRow("non-ASCII, newline, tab, percent") << QStringList{odd} << odd;
+    QTest::newRow("file URL as desktops pass it")
+        << QStringList{QStringLiteral("file:///srv/my%20layout%C3%A9%0A.dl")} << QStringLiteral("/srv/my layouté\n.dl");
+    // Too long for the message: refused as a start without a file is.
+    QTest::newRow("too long to hand over") << QStringList{QStringLiteral("/") + QString(17000, QLatin1Char('a'))}
+                                           << QString();
+}
+
+void tst_QSingleApplication::secondInstanceHandsOverItsFile()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, received);
+    QFETCH(QString, expected);
+    if (expected.startsWith(QLatin1Char('@')))
+        expected.replace(0, 1, m_tmp->path());
+    const QString work = m_tmp->filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(work));
 
     QProcess first;
     startFirst(first);
 
     QProcess second;
     second.setProcessEnvironment(environment());
+    second.setWorkingDirectory(work);
     second.start(probe(), arguments);
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("second"));
-    QVERIFY(second.readAllStandardError().contains("Have already connected to server."));
+    const QByteArray secondLog = second.readAllStandardError();
+    QVERIFY(secondLog.contains("Have already connected to server."));
+    QCOMPARE(secondLog.contains("handed over"), !expected.isEmpty());
 
-    // The first instance logs exactly the first word it was sent.
-    const QString expected = QStringLiteral("The value is: %1").arg(received);
+    // The first instance logs the message's first word: the file URL, or
+    // nothing.
     QByteArray log;
+    const QString logged = QStringLiteral("The value is: ") + (expected.isEmpty() ? QString() : QStringLiteral("file:///"));
     QTRY_VERIFY_WITH_TIMEOUT((log += first.readAllStandardError(),
-                              QString::fromUtf8(log).split(QLatin1Char('\n')).contains(expected)),
+                              expected.isEmpty() ? QString::fromUtf8(log).split(QLatin1Char('\n')).contains(logged)
+                                                 : log.contains(logged.toUtf8())),
                              5000);
+    QByteArray out;
+    if (expected.isEmpty()) {
+        // Heard, and nothing to open: whatever it printed for the message
+        // is out before the answer to a later ping.
+        pingMs(first, &out);
+        QVERIFY2(!out.contains("file "), out.constData());
+    } else {
+        QCOMPARE(waitForFiles(first, out, 1), QStringList{expected});
+    }
     QCOMPARE(first.state(), QProcess::Running);
+    stopFirst(first);
+}
 
-    first.closeWriteChannel();
-    QVERIFY(first.waitForFinished(10000));
-    QCOMPARE(first.exitCode(), 0);
+void tst_QSingleApplication::argumentNamesProfile_data()
+{
+    // Resolved with TEST/work as the current folder ("@" stands for TEST).
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("expected");
+
+    const QString base = QStringLiteral("@");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("name") << QStringLiteral("a.dl") << base + QStringLiteral("/work/a.dl");
+    QTest::newRow("dot folder") << QStringLiteral("./sub/a.dl") << base + QStringLiteral("/work/sub/a.dl");
+    QTest::newRow("parent folder") << QStringLiteral("../a.dl") << base + QStringLiteral("/a.dl");
+    QTest::newRow("absolute") << QStringLiteral("/srv/my layout.dl") << QStringLiteral("/srv/my layout.dl");
+    QTest::newRow("file URL") << QStringLiteral("file:///srv/my%20layout%25.dl") << QStringLiteral("/srv/my layout%.dl");
+    QTest::newRow("file URL, localhost") << QStringLiteral("file://localhost/srv/a.dl") << QStringLiteral("/srv/a.dl");
+    QTest::newRow("file URL, another host") << QStringLiteral("file://server/srv/a.dl") << QStringLiteral("//server/srv/a.dl");
+    QTest::newRow("file URL, upper case") << QStringLiteral("FILE:///srv/a.dl") << QStringLiteral("/srv/a.dl");
+    // Not a URL: a file of that name in the current folder.
+    QTest::newRow("name with a colon") << QStringLiteral("filed:a.dl") << base + QStringLiteral("/work/filed:a.dl");
+}
+
+void tst_QSingleApplication::argumentNamesProfile()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, expected);
+    if (expected.startsWith(QLatin1Char('@')))
+        expected.replace(0, 1, m_tmp->path());
+    const QString work = m_tmp->filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(work));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work));
+    const QString path = QSingleApplication::profilePath(argument);
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(path, expected);
+}
+
+void tst_QSingleApplication::messageNamesPath_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("expected");
+
+    // What a start sends arrives as it was meant.
+    const QStringList paths{QStringLiteral("/srv/a.dl"), QStringLiteral("/srv/my layout.dl"),
+                            QStringLiteral("/srv/Ünïcødé 配置.dl"), QStringLiteral("/srv/two\nlines.dl"),
+                            QStringLiteral("/srv/100% #1?.dl"), QStringLiteral("/srv/ trailing space ")};
+    for (const QString &path : paths)
+        QTest::newRow(qPrintable(QStringLiteral("sent: ") + path)) << QSingleApplication::handOverMessage(path) << path;
+    // Earlier starts sent their argument as it was given, without an end.
+    QTest::newRow("earlier start, absolute") << QByteArray("/srv/my layout.dl") << QStringLiteral("/srv/my layout.dl");
+    QTest::newRow("earlier start, relative") << QByteArray("my layout.dl") << QString();
+    QTest::newRow("nothing") << QByteArray() << QString();
+    QTest::newRow("relative file URL") << QByteArray("file:a.dl\n") << QString();
+    QTest::newRow("another scheme") << QByteArray("http://example.com/a.dl\n") << QString();
+    QTest::newRow("NUL in the path") << QByteArray("file:///srv/a.dl%00.txt\n") << QString();
+    QTest::newRow("broken escape") << QByteArray("file:///srv/%zz.dl\n") << QString();
+}
+
+void tst_QSingleApplication::messageNamesPath()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QString, expected);
+    QCOMPARE(QSingleApplication::pathOfMessage(message), expected);
+    if (!expected.isEmpty()) {
+        // No white space: an earlier instance logs the whole of it.
+        const QByteArray sent = QSingleApplication::handOverMessage(expected);
+        QCOMPARE(sent.simplified() + '\n', sent);
+    }
+}
+
+void tst_QSingleApplication::peerMessages_data()
+{
+    // What a peer writes, whether it stays connected past the deadline, and
+    // the path the first instance opens ("" for none).
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("earlier start, absolute") << QByteArray("/srv/my layout.dl") << false
+                                             << QStringLiteral("/srv/my layout.dl");
+    QTest::newRow("earlier start, relative") << QByteArray("my layout.dl") << false << QString();
+    // Not cut at its line feed.
+    QTest::newRow("earlier start, line feed in the name") << QByteArray("/srv/a\nb.dl") << false
+                                                          << QStringLiteral("/srv/a\nb.dl");
+    QTest::newRow("earlier start, peer stays") << QByteArray("/srv/a\nb.dl") << true << QString();
+    QTest::newRow("whole line, peer stays") << QByteArray("file:///srv/a%20b.dl\n") << true
+                                            << QStringLiteral("/srv/a b.dl");
+    // A path that is cut short may name another file.
+    QTest::newRow("no end before the deadline") << QByteArray("file:///srv/cut.dl") << true << QString();
+    QTest::newRow("over the limit")
+        << QByteArray("file:///srv/" + QByteArray(16384, 'a') + ".dl\n") << false << QString();
+    QTest::newRow("flood") << QByteArray("/" + QByteArray(1 << 20, 'a')) << true << QString();
+}
+
+void tst_QSingleApplication::peerMessages()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(bool, staysOpen);
+    QFETCH(QString, expected);
+
+    QProcess first;
+    startFirst(first);
+    QLocalSocket peer;
+    peer.connectToServer(socketPath());
+    QVERIFY(peer.waitForConnected(2000));
+    peer.write(message);
+    peer.waitForBytesWritten(200);
+    if (!staysOpen)
+        peer.disconnectFromServer();
+    // The first instance closes every connection by its deadline.
+    QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QLocalSocket::UnconnectedState, 5000);
+    QByteArray out;
+    QVERIFY(pingMs(first, &out) < 1000);
+
+    // A proper start after it: the only file opened before it is `expected`.
+    QLocalSocket next;
+    next.connectToServer(socketPath());
+    QVERIFY(next.waitForConnected(2000));
+    next.write(QSingleApplication::handOverMessage(QStringLiteral("/srv/next.dl")));
+    QVERIFY(next.waitForBytesWritten(2000) || next.bytesToWrite() == 0);
+    QStringList want;
+    if (!expected.isEmpty())
+        want << expected;
+    want << QStringLiteral("/srv/next.dl");
+    QCOMPARE(waitForFiles(first, out, want.size()), want);
+    stopFirst(first);
 }
 
 void tst_QSingleApplication::staleSocketFileIsRemoved()
@@ -321,31 +506,6 @@ void tst_QSingleApplication::silentPeersDoNotBlock()
     for (auto &socket : silent)
         QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QLocalSocket::UnconnectedState, 5000);
     QCOMPARE(runSecond({QStringLiteral("after.dl")}), QByteArray("second"));
-    stopFirst(first);
-}
-
-void tst_QSingleApplication::overlongWordIsCut()
-{
-    QProcess first;
-    startFirst(first);
-    QLocalSocket flood;
-    flood.connectToServer(socketPath());
-    QVERIFY(flood.waitForConnected(2000));
-    const QByteArray word(1 << 20, 'a');
-    flood.write(word);
-    flood.waitForBytesWritten(200);
-
-    QByteArray log;
-    const auto wholeLine = [&log]() {
-        const int at = log.indexOf("The value is: a");
-        return at >= 0 && log.indexOf('\n', at) > at;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT((log += first.readAllStandardError(), wholeLine()), 5000);
-    const int start = log.indexOf("The value is: ") + int(qstrlen("The value is: "));
-    const int length = log.indexOf('\n', start) - start;
-    QVERIFY2(length > 0 && length <= 4096, qPrintable(QString::number(length)));
-    QVERIFY(pingMs(first) < 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(flood.state(), QLocalSocket::UnconnectedState, 5000);
     stopFirst(first);
 }
 

@@ -16,6 +16,9 @@ temporary HOME.
                                                   refused at once
   startup_scenario.py full-disk                   a save that cannot be written
                                                   keeps the old profile ($ORVA_CLI)
+  startup_scenario.py open-after-notice           a profile on the command line
+                                                  opens once the main window has
+                                                  replaced the small-screen notice
 """
 
 import json
@@ -297,6 +300,50 @@ def full_disk(home):
         app.stop()
 
 
+def recent_list_names(home, name):
+    conf = os.path.join(home, ".config", ORGANISATION, NAME + ".conf")
+    if not os.path.exists(conf):
+        return False
+    with open(conf) as f:
+        return name in f.read()
+
+
+def open_after_notice(home):
+    """On a small screen the notice comes first; the profile named on the
+    command line opens in the editor once "OK" has loaded the main window."""
+    driver_ready()
+    document = os.path.join(home, "notice.json")
+    with open(document, "w") as f:
+        f.write('[{"acceleration":"1","speed":"5","position":"4","monitorlist":'
+                '[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]')
+    target = os.path.join(home, "notice.dl")
+    made = subprocess.run([os.environ["ORVA_CLI"], "import", document, target], capture_output=True, text=True)
+    if made.returncode != 0:
+        fail("rv480dl import: " + made.stderr)
+    app = Utility(home, args=[target])
+    try:
+        app.wait_for_log("- loading qrc:/Qml/foreword.qml")
+        notice = orvatest.wait_window(lambda w: (w.width, w.height) == (380, 150), 15, "the small-screen notice",
+                                      visible=True, program=app)
+        orva_driver.wait_still((notice[2], notice[3], 380, 150))
+        if recent_list_names(home, "notice.dl"):
+            fail("the profile was opened behind the notice")
+        # The notice's "OK": 20 px from its right and bottom edges, 65 x 30.
+        orva_driver.click(notice[2] + 380 - 20 - 32, notice[3] + 150 - 20 - 15)
+        # Opening it in the editor puts it at the top of the recent list.
+        orva_driver.wait_until(lambda: recent_list_names(home, "notice.dl"), 15, "the profile in the editor")
+        main_window = orvatest.wait_window(lambda w: (w.width, w.height) == (1280, 720), 5, "the main window",
+                                           visible=True, program=app)
+        # The editor's file-name strip, where the window now stands.
+        strip = (main_window[2] + 10, main_window[3] + 40, 60, 12)
+        orva_driver.wait_until(
+            lambda: orva_driver.Frame(1439, 900).count(strip, orva_driver.near(orva_driver.NAME_STRIP, 6)) > 600,
+            5, "the editor after the notice")
+        expect_running(app, "after opening the profile")
+    finally:
+        app.stop()
+
+
 def main():
     scenario, args = sys.argv[1], sys.argv[2:]
     # The single-instance socket lives in TMPDIR: keep it private.
@@ -318,6 +365,7 @@ SCENARIOS = {
     "squatted-socket": squatted_socket,
     "fifo-profile": fifo_profile,
     "full-disk": full_disk,
+    "open-after-notice": open_after_notice,
 }
 
 

@@ -127,7 +127,7 @@ class Program:
     The output goes through a pipe, so that limits on the size of the files
     the program writes do not touch its log."""
 
-    def __init__(self, command, env=None, log_path=None, preexec_fn=None, name=None):
+    def __init__(self, command, env=None, log_path=None, preexec_fn=None, name=None, cwd=None):
         self.name = name or os.path.basename(command[0])
         self.log_path = log_path
         self._log = open(log_path, "w") if log_path else None
@@ -136,7 +136,8 @@ class Program:
         self.mark = 0
         # A group of its own, so that stopping reaches whatever it started.
         self.process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                        stderr=subprocess.STDOUT, preexec_fn=preexec_fn, start_new_session=True)
+                                        stderr=subprocess.STDOUT, preexec_fn=preexec_fn, start_new_session=True,
+                                        cwd=cwd)
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
         _running.append(self)
@@ -196,6 +197,13 @@ class Program:
         when the program ends or the deadline passes first."""
         if self.log_within(needle, timeout, since_mark):
             return
+        # The output ends while the program is still being torn down: give
+        # it a moment to be reaped, so that an end is reported as one.
+        if not self._reader.is_alive():
+            try:
+                self.process.wait(TERM_GRACE)
+            except subprocess.TimeoutExpired:
+                pass
         if not self.running():
             fail("%s ended (status %s) while waiting for %r:\n%s"
                  % (self.name, self.process.returncode, needle, self.tail()))
@@ -244,17 +252,19 @@ class Program:
         return False
 
 
-def start_app(app, home, log_name="utility.log", message_pattern=None, env=None, preexec_fn=None):
+def start_app(app, home, log_name="utility.log", message_pattern=None, env=None, preexec_fn=None, args=(),
+              cwd=None):
     """The utility `app` with the private folders of `home`; its log is kept
     as home/log_name. `message_pattern` replaces Qt's message pattern (None:
-    the program's own)."""
+    the program's own); `args` follow the program on its command line, and
+    `cwd` is the folder it starts in (None: this process's)."""
     env = dict(env) if env is not None else environment(home)
     if message_pattern is None:
         env.pop("QT_MESSAGE_PATTERN", None)
     else:
         env["QT_MESSAGE_PATTERN"] = message_pattern
-    return Program([app], env=env, log_path=os.path.join(home, log_name), preexec_fn=preexec_fn,
-                   name="the utility")
+    return Program([app] + list(args), env=env, log_path=os.path.join(home, log_name), preexec_fn=preexec_fn,
+                   name="the utility", cwd=cwd)
 
 
 # ---------------------------------------------------------------------------

@@ -44,7 +44,8 @@ class ProgramTest(unittest.TestCase):
         self.assertFalse(program.log_within("ready", 0.1))
 
     def test_a_line_before_the_mark_does_not_count(self):
-        program = shell("echo ready; read line; echo ready again; sleep 30")
+        # (Its standard input is empty: a "read" would not wait.)
+        program = shell("echo ready; sleep 30; echo ready again")
         program.wait_for_log("ready", timeout=10)
         program.set_mark()
         self.assertFalse(program.log_within("ready", 0.3))

@@ -4,6 +4,7 @@
 #include "copyright.h"
 #include "fileencrypt.h"
 #include "fileio.h"
+#include "profilerequests.h"
 #include "regedit.h"
 #include "screenregistry.h"
 
@@ -175,6 +176,7 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     m_io = std::make_unique<fileIo>();
     m_company = std::make_unique<comCopyright>();
     m_window = std::make_unique<WindowStub>();
+    m_requests = std::make_unique<ProfileRequests>();
     m_support = std::make_unique<TestSupport>(m_home->path());
 
     // What the utility publishes, with the stand-in for the main view; the
@@ -185,6 +187,7 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     objects.encrypt = m_encrypt.get();
     objects.io = m_io.get();
     objects.company = m_company.get();
+    objects.requests = m_requests.get();
     registerScreens(engine->rootContext(), objects);
     engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), m_support.get());
 }

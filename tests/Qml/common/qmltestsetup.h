@@ -18,6 +18,7 @@ class regedit;
 class fileEncrypt;
 class fileIo;
 class comCopyright;
+class ProfileRequests;
 
 // Records what the screens ask of the main view.
 class WindowStub : public QObject
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<fileIo> m_io;
     std::unique_ptr<comCopyright> m_company;
     std::unique_ptr<WindowStub> m_window;
+    std::unique_ptr<ProfileRequests> m_requests;
     std::unique_ptr<TestSupport> m_support;
 };
 

@@ -1,0 +1,48 @@
+#include "profilerequests.h"
+
+#include <QDebug>
+#include <QUrl>
+
+ProfileRequests::ProfileRequests(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void ProfileRequests::request(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    qDebug().noquote() << "profile requested from outside:" << path;
+    m_pending = QUrl::fromLocalFile(path).toString();
+    deliver();
+}
+
+void ProfileRequests::frameShown()
+{
+    if (!m_ready || m_drawn)
+        return;
+    m_drawn = true;
+    deliver();
+}
+
+void ProfileRequests::ready()
+{
+    m_ready = true;
+    m_drawn = false;
+}
+
+QString ProfileRequests::take()
+{
+    QString url;
+    url.swap(m_pending);
+    return url;
+}
+
+void ProfileRequests::deliver()
+{
+    if (m_pending.isEmpty() || !m_ready || !m_drawn)
+        return;
+    // Out of the caller's stack: the screens may replace themselves in
+    // answer, and a socket handler or the frame signal is on it.
+    QMetaObject::invokeMethod(this, &ProfileRequests::requested, Qt::QueuedConnection);
+}

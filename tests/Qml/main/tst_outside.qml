@@ -1,0 +1,148 @@
+import QtQuick 2.7
+import QtTest 1.2
+
+// Profiles named from outside the window: the command line of the start or
+// a later start hands a path to `profileRequests`; the main window opens it
+// as "Open" does, once its home page has been drawn.
+Item {
+    id: root
+    width: 1280
+    height: 720
+
+    TestCase {
+        id: testCase
+        name: "OutsideProfiles"
+        width: 1280
+        height: 720
+        when: windowShown
+
+        Component { id: mainComponent; MainLoader {} }
+
+        property var main
+        property var host
+
+        readonly property string first:
+            '[{"acceleration":"1","speed":"5","position":"4","monitorlist":[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]'
+        readonly property string second:
+            '[{"acceleration":"0","speed":"2","position":"3","monitorlist":[{"row":"4","col":"5","width":"1280","height":"1024","portnum":"2"},{"row":"4","col":"6","width":"1280","height":"1024","portnum":"3"}]}]'
+
+        function init() {
+            testSupport.clearSettings()
+            profileRequests.take()
+            main = createTemporaryObject(mainComponent, root).main
+            host = findChild(main, "dialog_Qml")
+            host.visible = false
+            host.source = ""
+        }
+
+        function cleanup() {
+            profileRequests.take()
+        }
+
+        function editor() {
+            return findChild(main, "setQml").item
+        }
+
+        function pathOf(url) {
+            return decodeURIComponent(String(url).substring(7))
+        }
+
+        // Requests `url` (a file URL) from outside and lets the window draw.
+        function requestFromOutside(url) {
+            profileRequests.request(pathOf(url))
+            profileRequests.frameShown()
+        }
+
+        function test_opens_once_the_home_page_is_drawn() {
+            var url = testSupport.writeProfile("profiles/my layout é.dl", first)
+            verify(url !== "")
+            profileRequests.request(pathOf(url))
+            // Nothing opens before a frame of the loaded home page.
+            wait(50)
+            compare(main.ismain, 1)
+            compare(String(findChild(main, "setQml").source), "")
+            profileRequests.frameShown()
+            tryCompare(main, "ismain", 0)
+            compare(String(main.filePath), url)
+            compare(JSON.stringify(main.filedata), first)
+            verify(!host.visible)
+            // As "Open": the file heads the recent list.
+            compare(JSON.parse(testSupport.setting("file-recent")).filelist[0].path, url)
+            compare(profileRequests.take(), "")
+        }
+
+        function test_refused_file_gives_the_alert_of_open_data() {
+            return [
+                { tag: "missing", plain: null },
+                { tag: "not protected", plain: first },
+            ]
+        }
+
+        function test_refused_file_gives_the_alert_of_open(data) {
+            if (data.plain !== null)
+                verify(testSupport.writeText("plain.dl", data.plain))
+            requestFromOutside(testSupport.fileUrl("plain.dl"))
+            tryCompare(host, "visible", true)
+            compare(main.alert_dialog_info.msg, "The file is invalid.")
+            compare(main.alert_dialog_info.showicon, 1)
+            compare(main.alert_dialog_info.icon, 0)
+            compare(main.ismain, 1)
+            compare(String(findChild(main, "setQml").source), "")
+        }
+
+        // With the editor open: asks as "Load File" does when unsaved
+        // monitors would go; otherwise opens at once.
+        function test_editor_asks_before_unsaved_monitors_go_data() {
+            return [
+                { tag: "unsaved monitors, Load", start: "file", unsaved: true, asks: true, answer: "doButton" },
+                { tag: "unsaved monitors, Cancel", start: "file", unsaved: true, asks: true, answer: "cancelButton" },
+                { tag: "saved", start: "file", unsaved: false, asks: false },
+                { tag: "unsaved, no monitor", start: "new", unsaved: true, asks: false },
+            ]
+        }
+
+        function test_editor_asks_before_unsaved_monitors_go(data) {
+            var before = testSupport.writeProfile("before.dl", first)
+            var after = testSupport.writeProfile("after.dl", second)
+            if (data.start === "file")
+                main.loadFile(before)
+            else
+                main.newArrangement()
+            compare(main.ismain, 0)
+            var oldEditor = editor()
+            if (data.unsaved)
+                main.is_saved = 0
+
+            requestFromOutside(after)
+            if (data.asks) {
+                tryCompare(host, "visible", true)
+                compare(main.comfirm_dialog_info.msg, "Are you sure you want to load a file without saving?")
+                compare(main.comfirm_dialog_info.dobtn, "Load")
+                compare(main.comfirm_dialog_info.cancelbtn, "Cancel")
+                compare(editor(), oldEditor, "nothing changes before the answer")
+                mouseClick(findChild(host.item, data.answer))
+            }
+            if (data.answer === "cancelButton") {
+                compare(editor(), oldEditor)
+                compare(String(main.filePath), before)
+                compare(main.is_saved, 0)
+                return
+            }
+            tryVerify(function () { return String(main.filePath) === after })
+            compare(JSON.stringify(main.filedata), second)
+            verify(editor() !== oldEditor, "a new editor is built from the file")
+            compare(editor().documentText(), second)
+            compare(main.is_saved, 1)
+        }
+
+        function test_later_request_replaces_one_not_taken() {
+            var a = testSupport.writeProfile("a.dl", first)
+            var b = testSupport.writeProfile("b.dl", second)
+            profileRequests.request(pathOf(a))
+            profileRequests.request(pathOf(b))
+            profileRequests.frameShown()
+            tryCompare(main, "ismain", 0)
+            compare(String(main.filePath), b)
+        }
+    }
+}
