@@ -12,6 +12,7 @@ class comCopyright;
 class fileEncrypt;
 class fileIo;
 class regedit;
+class WindowFrame;
 
 // The objects published under their names. The caller owns them; they must
 // outlive every screen loaded in the context.
@@ -23,6 +24,7 @@ struct ScreenObjects
     fileEncrypt *encrypt = nullptr; // "encrypt"
     fileIo *io = nullptr;           // "io"
     comCopyright *company = nullptr; // "com"
+    WindowFrame *frame = nullptr;   // "windowFrame": placement of `window`
 };
 
 // Registers the screens' types and publishes `objects`, and the folder of
