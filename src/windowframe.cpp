@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QWindow>
 #include <QtMath>
@@ -27,7 +29,7 @@ bool WindowFrame::placementIgnored()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-bool WindowFrame::beginDrag(qreal x, qreal y)
+bool WindowFrame::beginDrag(QQuickItem *item, qreal x, qreal y)
 {
     m_press = QPointF(x, y);
     m_byHand = false;
@@ -43,6 +45,17 @@ bool WindowFrame::beginDrag(qreal x, qreal y)
     }
     m_byHand = !systemMove;
     qDebug() << "window drag:" << (systemMove ? "moved by the platform" : "moved by hand");
+    if (systemMove && item) {
+        // The item takes the grab once its press handler returns.
+        QPointer<QQuickItem> pressed(item);
+        QMetaObject::invokeMethod(
+            this,
+            [pressed] {
+                if (pressed && pressed->window() && pressed->window()->mouseGrabberItem() == pressed)
+                    pressed->ungrabMouse();
+            },
+            Qt::QueuedConnection);
+    }
     return systemMove;
 }
 

@@ -20,6 +20,8 @@
 #include <QPointF>
 #include <QPointer>
 
+class QQuickItem;
+
 class WindowFrame : public QObject
 {
     Q_OBJECT
@@ -30,10 +32,12 @@ public:
     // be destroyed first (then every call does nothing).
     explicit WindowFrame(QObject *window, QObject *parent = nullptr);
 
-    // A press at (x, y) in the coordinates of an item that moves with the
-    // window. Returns true when the platform took the move over; the calls
-    // to dragTo() until the next press then do nothing.
-    Q_INVOKABLE bool beginDrag(qreal x, qreal y);
+    // A press at (x, y) in `item`, which moves with the window. Returns
+    // true when the platform took the move over; the calls to dragTo()
+    // until the next press then do nothing, and `item` lets go of the
+    // pointer at once: the platform keeps the release for itself, and a
+    // grab left behind would swallow the next click.
+    Q_INVOKABLE bool beginDrag(QQuickItem *item, qreal x, qreal y);
     // The pointer at (x, y) in the same item: moves the window by hand by
     // the distance from the press, unless the platform moves it.
     Q_INVOKABLE void dragTo(qreal x, qreal y);

@@ -234,7 +234,7 @@ Rectangle {
         onPressed: {
             mouse.accepted = true
             main.hiddenPortDialog()
-            windowFrame.beginDrag(mouse.x, mouse.y)
+            windowFrame.beginDrag(dragArea, mouse.x, mouse.y)
         }
         onPositionChanged: windowFrame.dragTo(mouse.x, mouse.y)
         onReleased: windowFrame.endDrag()

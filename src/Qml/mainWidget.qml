@@ -896,7 +896,7 @@ Rectangle {
         anchors.fill: parent
         onPressed: {
             mainlist.closeMenuBar()
-            windowFrame.beginDrag(mouse.x, mouse.y)
+            windowFrame.beginDrag(drag_area, mouse.x, mouse.y)
         }
         onPositionChanged: windowFrame.dragTo(mouse.x, mouse.y)
         onReleased: windowFrame.endDrag()

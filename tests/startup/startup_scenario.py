@@ -13,6 +13,8 @@ temporary HOME.
   startup_scenario.py language STORED CATALOGUE   stored "language" value
   startup_scenario.py second-instance             a second start is refused
   startup_scenario.py software-renderer           no OpenGL: still starts
+  startup_scenario.py drag                        a header drag moves the window
+                                                  (no window manager: by hand)
   startup_scenario.py squatted-socket             a socket of the name in the
                                                   temporary folder is not ours
   startup_scenario.py fifo-profile                a FIFO in the recent list is
@@ -107,6 +109,35 @@ def scaled(home, how, scale, expected, width, height):
             fail("no window of %d x %d device pixels; windows: %s\n%s"
                  % (size + (orvatest.windows(NAME, visible=True), app.tail())))
         expect_running(app, "after showing its window")
+    finally:
+        app.stop()
+
+
+def drag(home):
+    """X11 without a window manager: nobody takes the move over, so the
+    utility moves its window itself by the drag distance."""
+    driver_ready()
+    app = Utility(home)
+    try:
+        orva_driver.wait_home(app)
+        xdo = orvatest.xdo
+        # An empty part of the header, dragged by (100, 60) in steps.
+        xdo("mousemove", "--sync", 600, 10)
+        xdo("mousedown", 1)
+        for step in range(1, 6):
+            xdo("mousemove", "--sync", 600 + 20 * step, 10 + 12 * step)
+        xdo("mouseup", 1)
+
+        def moved():
+            return [w for w in orvatest.windows(NAME, visible=True)
+                    if (w.width, w.height) == (1280, 720) and (w[2], w[3]) == (100, 60)]
+        try:
+            orvatest.wait_until(moved, 5, "the window at (100, 60)")
+        except Failure:
+            fail("after a drag by (100, 60) from (0, 0) the windows are: %s" % orvatest.windows(NAME, visible=True))
+        if "window drag: moved by hand" not in app.text():
+            fail("the drag was not made by hand:\n" + app.tail())
+        expect_running(app, "after the drag")
     finally:
         app.stop()
 
@@ -350,6 +381,7 @@ def main():
 SCENARIOS = {
     "screen": screen,
     "scaled": scaled,
+    "drag": drag,
     "gate": gate,
     "language": language,
     "software-renderer": software_renderer,

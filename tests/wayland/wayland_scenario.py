@@ -192,7 +192,7 @@ class Sway:
         with open(config, "w") as f:
             f.write("output HEADLESS-1 resolution %dx%d position 0 0\n" % OUTPUT)
             # No borders or title bars: a window's rect is its surface.
-            f.write("default_border none\ndefault_floating_border none\n")
+            f.write("default_border none\ndefault_floating_border none\nxwayland disable\n")
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WLR_BACKENDS="headless",
                         WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman", HOME=folder)
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "QT_QPA_PLATFORM"):
@@ -272,7 +272,11 @@ def placed(sway, pid, what, size=None):
         if window and (size is None or window[3][2:] == size):
             return window
         return None
-    window = orvatest.wait_until(shown, 20, what)
+    try:
+        window = orvatest.wait_until(shown, 20, what)
+    except Failure:
+        fail("no window for %s%s; the compositor's windows: %s"
+             % (what, " of %d x %d" % size if size else "", sway.windows()))
     if not window[2]:
         fail("%s is tiled, not floating: %s" % (what, window))
     return window[3]
@@ -397,9 +401,10 @@ def main():
         rect = expect_moved(sway, app.pid, rect, (-80, -40), "a drag of the editor's side panel")
         looks(sway, rect, ui.in_editor, "the editor after the drag")
 
-        # "Save to device" with no monitor placed: an alert, in the window's middle.
+        # "Save to device" with no monitor placed (the first click after the
+        # drag): the failure alert, in the window's middle.
         pointer.click(rect[0] + ui.SAVE_DEVICE[0], rect[1] + ui.SAVE_DEVICE[1])
-        looks(sway, rect, lambda f: ui.dialog_state(f) == "alert", "an alert inside the window")
+        looks(sway, rect, lambda f: ui.dialog_state(f) == "alert-failure", "an alert inside the window")
         pointer.click(rect[0] + ui.ALERT_OK[0], rect[1] + ui.ALERT_OK[1])
         looks(sway, rect, lambda f: ui.dialog_state(f) is None, "the alert to close")
 

@@ -198,6 +198,18 @@ Item {
             compare(Qt.point(mainwindow.x, mainwindow.y), Qt.point(20, -10))
         }
 
+        function test_first_click_after_a_platform_move_counts() {
+            // The window manager or compositor takes the release of a move
+            // it runs; the next click must still reach its control.
+            mainwindow.systemMoves = true
+            mousePress(main, 600, 10)
+            compare(mainwindow.systemMoveCount, 1)
+            wait(50) // the move runs
+            var head = findChild(main, "head_part").item
+            mouseClick(head, 1280 - 20 - 10 - 35 - 5, 16)
+            compare(mainwindow.visibility, 3)
+        }
+
         function test_new_hands_over_an_empty_arrangement() {
             main.filePath = "file:///tmp/old.dl"
             main.filedata = [{}]
