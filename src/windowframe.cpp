@@ -82,11 +82,27 @@ void WindowFrame::centre()
 {
     if (!m_window)
         return;
+    auto *window = qobject_cast<QWindow *>(m_window.data());
     if (placementIgnored()) {
-        qDebug() << "window placement is the compositor's; not centring";
+        // The compositor places a window when it is mapped and keeps its
+        // corner when it grows, so a grown window would hang off the
+        // screen. Mapped anew it is placed anew (sway, GNOME and Plasma
+        // centre it). Queued: the press that asked may still be delivered.
+        qDebug() << "window placement is the compositor's: showing the window anew";
+        if (window && window->isVisible()) {
+            QPointer<QWindow> shown(window);
+            QMetaObject::invokeMethod(
+                window,
+                [shown] {
+                    if (shown) {
+                        shown->hide();
+                        shown->show();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
         return;
     }
-    auto *window = qobject_cast<QWindow *>(m_window.data());
     const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;

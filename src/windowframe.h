@@ -13,8 +13,8 @@
 // pointer's motion, as by setting x and y.
 //
 // A Wayland compositor ignores positions a client asks for, so centring is
-// left to it there; sizes and the items inside the window (dialogs, popups,
-// lists) never depend on the window's position.
+// left to it there; the items inside the window (dialogs, popups, lists)
+// never depend on the window's position.
 
 #include <QObject>
 #include <QPointF>
@@ -44,8 +44,9 @@ public:
     Q_INVOKABLE void endDrag();
 
     // Places the window in the middle of the screen it is on (the primary
-    // screen for a stand-in), in logical pixels. Does nothing where the
-    // platform ignores a window's own placement.
+    // screen for a stand-in), in logical pixels. Where the platform ignores
+    // a window's own placement, shows the window anew for the compositor
+    // to place it.
     Q_INVOKABLE void centre();
 
     // Gives the window the fixed size width x height (logical pixels):

@@ -13,15 +13,19 @@ protocol (below), gives the seat a pointer; its absolute motion and button
 events are what a mouse would send. Positions of windows come from
 `swaymsg -t get_tree`, pictures of the screen from grim.
 
-Steps:
- 1. a probe window that calls startSystemMove() on a press is dragged; it
-    must move by the drag distance, or the way of driving is broken and
-    nothing below would mean anything;
- 2. the utility starts, floats (its size is fixed), shows the home page;
- 3. a press-and-drag on the home page's header moves it by the distance;
- 4. the editor opens; a drag on its side panel moves it again;
- 5. an alert and a monitor's port list open at their places inside the
-    moved window, and the compositor shows no second window.
+First, always: a probe window that calls startSystemMove() on a press is
+dragged; it must move by the drag distance, or the way of driving is broken
+and nothing after it would mean anything. Then the scenario named by the
+first argument:
+
+  drag          (1920 x 1080) the utility floats (its size is fixed) and
+                shows the home page; a press-and-drag on the header moves it
+                by the distance; the editor opens, a drag on its side panel
+                moves it again; an alert and a monitor's port list open at
+                their places inside the moved window, and the compositor
+                shows no second window.
+  small-screen  (1366 x 768) the notice's "OK" grows the window into the
+                main window, which must lie wholly on the output.
 
 Needs $ORVA_APP and $ORVA_PROBE; exits 77 without sway, grim or Qt's
 Wayland platform plugin.
@@ -46,7 +50,6 @@ import orva_driver as ui  # noqa: E402  (the e2e scenarios' places and looks)
 from orvatest import Failure, fail  # noqa: E402
 
 USER = "orva-wayland"
-OUTPUT = (1920, 1080)
 BTN_LEFT = 0x110
 
 
@@ -63,7 +66,8 @@ class VirtualPointer:
     """A client of the compositor holding one zwlr_virtual_pointer_v1 on its
     seat. Messages are [object id][size << 16 | opcode][arguments]."""
 
-    def __init__(self, socket_path):
+    def __init__(self, socket_path, output):
+        self._output = output
         self._socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         self._socket.connect(socket_path)
         self._next_id = 2  # 1 is wl_display
@@ -133,7 +137,7 @@ class VirtualPointer:
 
     def move(self, x, y):
         """To (x, y) in the layout (the one output's pixels)."""
-        self._send(self._pointer, 1, struct.pack("<IIIII", self._time(), int(x), int(y), *OUTPUT))
+        self._send(self._pointer, 1, struct.pack("<IIIII", self._time(), int(x), int(y), *self._output))
         self._frame()
 
     def button(self, pressed):
@@ -184,13 +188,14 @@ def unprivileged():
 
 
 class Sway:
-    def __init__(self, folder, ids):
+    def __init__(self, folder, ids, output):
         self.ids = ids
+        self.output = output
         self.runtime = os.path.join(folder, "runtime")
         os.mkdir(self.runtime, 0o700)
         config = os.path.join(folder, "sway.conf")
         with open(config, "w") as f:
-            f.write("output HEADLESS-1 resolution %dx%d position 0 0\n" % OUTPUT)
+            f.write("output HEADLESS-1 resolution %dx%d position 0 0\n" % output)
             # No borders or title bars: a window's rect is its surface.
             f.write("default_border none\ndefault_floating_border none\nxwayland disable\n")
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WLR_BACKENDS="headless",
@@ -365,11 +370,74 @@ def missing():
     return "Qt's Wayland platform plugin (qtwayland5)"
 
 
+def moved_window(sway, pointer, app):
+    """Home page and editor, each dragged; an alert and a port list in the
+    moved window."""
+    app.wait_for_log("- loading qrc:/Qml/main.qml", 20)
+    rect = placed(sway, app.pid, "the utility's window", (1280, 720))
+    looks(sway, rect, ui.on_home_page, "the home page")
+
+    # An empty part of the header.
+    pointer.drag(rect[0] + 600, rect[1] + 10, 100, 60)
+    rect = expect_moved(sway, app.pid, rect, (100, 60), "a drag of the home page's header")
+    if "window drag: moved by the platform" not in app.text():
+        fail("the drag was not handed to the compositor:\n" + app.tail())
+    looks(sway, rect, ui.on_home_page, "the home page after the drag")
+
+    pointer.click(rect[0] + ui.NEW_BUTTON[0], rect[1] + ui.NEW_BUTTON[1])
+    looks(sway, rect, ui.in_editor, "the editor")
+    # The side panel below its controls.
+    pointer.drag(rect[0] + ui.SIDE_X + 100, rect[1] + 33 + 470, -80, -40)
+    rect = expect_moved(sway, app.pid, rect, (-80, -40), "a drag of the editor's side panel")
+    looks(sway, rect, ui.in_editor, "the editor after the drag")
+
+    # "Save to device" with no monitor placed (the first click after the
+    # drag): the failure alert, in the window's middle.
+    pointer.click(rect[0] + ui.SAVE_DEVICE[0], rect[1] + ui.SAVE_DEVICE[1])
+    looks(sway, rect, lambda f: ui.dialog_state(f) == "alert-failure", "an alert inside the window")
+    pointer.click(rect[0] + ui.ALERT_OK[0], rect[1] + ui.ALERT_OK[1])
+    looks(sway, rect, lambda f: ui.dialog_state(f) is None, "the alert to close")
+
+    # A monitor, and its port list, opened under its port button.
+    x, y = ui.cell_body(2, 2)
+    pointer.click(rect[0] + x, rect[1] + y)
+    x, y = ui.port_button(2, 2)
+    pointer.click(rect[0] + x, rect[1] + y)
+    tx, ty = ui.cell_tile(2, 2)
+    looks(sway, rect, lambda f: f.count((tx + 27, ty + 85 + 28 + 4, 1, 20), ui.near(ui.DARK_BLUE, 30)) >= 18,
+          "the port list inside the window")
+    others = [w for w in sway.windows() if w[1] != app.pid]
+    if others or sway.window_of(app.pid)[3] != rect:
+        fail("the port list changed the windows: %s" % sway.windows())
+
+
+def small_screen(sway, pointer, app):
+    """The notice on a 1366 x 768 output; its "OK" grows the window into the
+    main window, which must lie wholly on the output (the compositor, not
+    the utility, places it)."""
+    app.wait_for_log("- loading qrc:/Qml/foreword.qml", 20)
+    rect = placed(sway, app.pid, "the notice", (380, 150))
+    pointer.click(rect[0] + 380 - 20 - 32, rect[1] + 150 - 20 - 15)
+    rect = placed(sway, app.pid, "the grown window", (1280, 720))
+    width, height = sway.output
+    if rect[0] < 0 or rect[1] < 0 or rect[0] + rect[2] > width or rect[1] + rect[3] > height:
+        fail("the grown window %s does not lie on the %d x %d output" % (rect, width, height))
+    looks(sway, rect, ui.on_home_page, "the home page in the grown window")
+
+
+SCENARIOS = {
+    # name: (output size, steps after the probe)
+    "drag": ((1920, 1080), moved_window),
+    "small-screen": ((1366, 768), small_screen),
+}
+
+
 def main():
     lacking = missing()
     if lacking:
         print("skipped: %s is not installed" % lacking)
         return orvatest.SKIP
+    output, steps = SCENARIOS[sys.argv[1]]
     folder = tempfile.mkdtemp(prefix="orva-wayland-")
     os.chmod(folder, 0o755)
     ids = unprivileged()
@@ -377,48 +445,11 @@ def main():
     try:
         programs, probe = copy_programs(folder)
         os.chown(folder, *ids)
-        sway = Sway(folder, ids)
-        pointer = VirtualPointer(sway.socket_path)
-
+        sway = Sway(folder, ids, output)
+        pointer = VirtualPointer(sway.socket_path, output)
         probe_moves(sway, pointer, folder, probe)
-
         app = start_utility(sway, folder, programs)
-        app.wait_for_log("- loading qrc:/Qml/main.qml", 20)
-        rect = placed(sway, app.pid, "the utility's window", (1280, 720))
-        looks(sway, rect, ui.on_home_page, "the home page")
-
-        # An empty part of the header.
-        pointer.drag(rect[0] + 600, rect[1] + 10, 100, 60)
-        rect = expect_moved(sway, app.pid, rect, (100, 60), "a drag of the home page's header")
-        if "window drag: moved by the platform" not in app.text():
-            fail("the drag was not handed to the compositor:\n" + app.tail())
-        looks(sway, rect, ui.on_home_page, "the home page after the drag")
-
-        pointer.click(rect[0] + ui.NEW_BUTTON[0], rect[1] + ui.NEW_BUTTON[1])
-        looks(sway, rect, ui.in_editor, "the editor")
-        # The side panel below its controls.
-        pointer.drag(rect[0] + ui.SIDE_X + 100, rect[1] + 33 + 470, -80, -40)
-        rect = expect_moved(sway, app.pid, rect, (-80, -40), "a drag of the editor's side panel")
-        looks(sway, rect, ui.in_editor, "the editor after the drag")
-
-        # "Save to device" with no monitor placed (the first click after the
-        # drag): the failure alert, in the window's middle.
-        pointer.click(rect[0] + ui.SAVE_DEVICE[0], rect[1] + ui.SAVE_DEVICE[1])
-        looks(sway, rect, lambda f: ui.dialog_state(f) == "alert-failure", "an alert inside the window")
-        pointer.click(rect[0] + ui.ALERT_OK[0], rect[1] + ui.ALERT_OK[1])
-        looks(sway, rect, lambda f: ui.dialog_state(f) is None, "the alert to close")
-
-        # A monitor, and its port list, opened under its port button.
-        x, y = ui.cell_body(2, 2)
-        pointer.click(rect[0] + x, rect[1] + y)
-        x, y = ui.port_button(2, 2)
-        pointer.click(rect[0] + x, rect[1] + y)
-        tx, ty = ui.cell_tile(2, 2)
-        looks(sway, rect, lambda f: f.count((tx + 27, ty + 85 + 28 + 4, 1, 20), ui.near(ui.DARK_BLUE, 30)) >= 18,
-              "the port list inside the window")
-        others = [w for w in sway.windows() if w[1] != app.pid]
-        if others or sway.window_of(app.pid)[3] != rect:
-            fail("the port list changed the windows: %s" % sway.windows())
+        steps(sway, pointer, app)
         return 0
     except Failure as e:
         print("FAIL: %s" % e)
