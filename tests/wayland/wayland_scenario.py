@@ -26,6 +26,9 @@ first argument:
                 shows no second window.
   small-screen  (1366 x 768) the notice's "OK" grows the window into the
                 main window, which must lie wholly on the output.
+  xwayland-drag the same as drag, with the probe and the utility on X11
+                through the compositor's Xwayland (Qt 5's default platform
+                on most Wayland desktops): X11 with a window manager.
 
 Needs $ORVA_APP and $ORVA_PROBE; exits 77 without sway, grim or Qt's
 Wayland platform plugin.
@@ -181,14 +184,15 @@ def unprivileged():
     try:
         entry = pwd.getpwnam(USER)
     except KeyError:
+        # Another scenario running at the same time may make it first.
         subprocess.run(["useradd", "--system", "--user-group", "--no-create-home",
-                        "--shell", "/usr/sbin/nologin", USER], check=True)
+                        "--shell", "/usr/sbin/nologin", USER], capture_output=True)
         entry = pwd.getpwnam(USER)
     return entry.pw_uid, entry.pw_gid
 
 
 class Sway:
-    def __init__(self, folder, ids, output):
+    def __init__(self, folder, ids, output, xwayland=False):
         self.ids = ids
         self.output = output
         self.runtime = os.path.join(folder, "runtime")
@@ -197,7 +201,8 @@ class Sway:
         with open(config, "w") as f:
             f.write("output HEADLESS-1 resolution %dx%d position 0 0\n" % output)
             # No borders or title bars: a window's rect is its surface.
-            f.write("default_border none\ndefault_floating_border none\nxwayland disable\n")
+            f.write("default_border none\ndefault_floating_border none\n")
+            f.write("xwayland %s\n" % ("enable" if xwayland else "disable"))
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WLR_BACKENDS="headless",
                         WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman", HOME=folder)
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "QT_QPA_PLATFORM"):
@@ -210,6 +215,17 @@ class Sway:
         self.display, ipc = self._sockets()
         self.env["WAYLAND_DISPLAY"] = self.display
         self.env["SWAYSOCK"] = os.path.join(self.runtime, ipc)
+        # What the programs run on: Qt's Wayland platform, or X11 through
+        # the compositor's Xwayland (whose display its own children learn).
+        self.platform = {"QT_QPA_PLATFORM": "wayland"}
+        if xwayland:
+            named = os.path.join(folder, "display")
+            subprocess.run(["swaymsg", "exec", "echo $DISPLAY > %s" % named], env=self.env,
+                           capture_output=True, check=True)
+            orvatest.wait_until(lambda: os.path.exists(named) and open(named).read().strip(), 10,
+                                "Xwayland's display name")
+            with open(named) as f:
+                self.platform = {"QT_QPA_PLATFORM": "xcb", "DISPLAY": f.read().strip()}
 
     def as_user(self):
         uid, gid = self.ids
@@ -299,7 +315,7 @@ def expect_moved(sway, pid, before, delta, what):
 
 def probe_moves(sway, pointer, folder, probe):
     """The driving itself: a minimal window that asks to be moved moves."""
-    program = orvatest.Program([probe], env=dict(sway.env, QT_QPA_PLATFORM="wayland"),
+    program = orvatest.Program([probe], env=dict(sway.env, **sway.platform),
                                log_path=os.path.join(folder, "probe.log"), preexec_fn=sway.as_user,
                                name="the probe")
     try:
@@ -318,9 +334,9 @@ def start_utility(sway, folder, programs):
     os.mkdir(home, 0o700)
     os.chown(home, *sway.ids)
     env = orvatest.environment(home)
-    env.update(QT_QPA_PLATFORM="wayland", XDG_RUNTIME_DIR=sway.runtime,
-               WAYLAND_DISPLAY=sway.display, LD_LIBRARY_PATH=programs)
     env.pop("DISPLAY", None)
+    env.update(XDG_RUNTIME_DIR=sway.runtime, WAYLAND_DISPLAY=sway.display, LD_LIBRARY_PATH=programs,
+               **sway.platform)
     env.pop("QT_MESSAGE_PATTERN", None)
     os.chown(env["XDG_RUNTIME_DIR"], *sway.ids)
     app = os.path.join(programs, os.path.basename(os.environ["ORVA_APP"]))
@@ -334,7 +350,7 @@ def looks(sway, rect, predicate, what, timeout=10):
     try:
         orvatest.wait_until(check, timeout, what)
     except Failure:
-        shot = os.path.join(os.getcwd(), "wayland-failure.png")
+        shot = os.path.join(os.getcwd(), "%s-failure.png" % sys.argv[1])
         subprocess.run(["grim", shot], env=sway.env)
         raise Failure("%s did not show within %d s (screen: %s)" % (what, timeout, shot))
 
@@ -426,9 +442,10 @@ def small_screen(sway, pointer, app):
 
 
 SCENARIOS = {
-    # name: (output size, steps after the probe)
-    "drag": ((1920, 1080), moved_window),
-    "small-screen": ((1366, 768), small_screen),
+    # name: (output size, Xwayland, steps after the probe)
+    "drag": ((1920, 1080), False, moved_window),
+    "small-screen": ((1366, 768), False, small_screen),
+    "xwayland-drag": ((1920, 1080), True, moved_window),
 }
 
 
@@ -437,7 +454,7 @@ def main():
     if lacking:
         print("skipped: %s is not installed" % lacking)
         return orvatest.SKIP
-    output, steps = SCENARIOS[sys.argv[1]]
+    output, xwayland, steps = SCENARIOS[sys.argv[1]]
     folder = tempfile.mkdtemp(prefix="orva-wayland-")
     os.chmod(folder, 0o755)
     ids = unprivileged()
@@ -445,7 +462,7 @@ def main():
     try:
         programs, probe = copy_programs(folder)
         os.chown(folder, *ids)
-        sway = Sway(folder, ids, output)
+        sway = Sway(folder, ids, output, xwayland)
         pointer = VirtualPointer(sway.socket_path, output)
         probe_moves(sway, pointer, folder, probe)
         app = start_utility(sway, folder, programs)
