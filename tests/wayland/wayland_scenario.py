@@ -21,9 +21,10 @@ first argument:
   drag          (1920 x 1080) the utility floats (its size is fixed) and
                 shows the home page; a press-and-drag on the header moves it
                 by the distance; the editor opens, a drag on its side panel
-                moves it again; an alert and a monitor's port list open at
-                their places inside the moved window, and the compositor
-                shows no second window.
+                moves it again; an alert, a monitor's resolution drop-down
+                (a surface of its own) and its port list open at their
+                places in the moved window, and the compositor shows no
+                second window.
   small-screen  (1366 x 768) the notice's "OK" grows the window into the
                 main window, which must lie wholly on the output.
   xwayland-drag the same as drag, with the probe and the utility on X11
@@ -414,9 +415,21 @@ def moved_window(sway, pointer, app):
     pointer.click(rect[0] + ui.ALERT_OK[0], rect[1] + ui.ALERT_OK[1])
     looks(sway, rect, lambda f: ui.dialog_state(f) is None, "the alert to close")
 
-    # A monitor, and its port list, opened under its port button.
+    # A monitor; the resolution list, a drop-down surface of its own that
+    # the compositor places against the window, opens under its box.
     x, y = ui.cell_body(2, 2)
     pointer.click(rect[0] + x, rect[1] + y)
+    below_box = (ui.SIDE_X + 30, ui.RESOLUTION_BOX[1] + 26, 150, 110)
+    area = below_box[2] * below_box[3]
+
+    def light(c):
+        return min(c) > 180
+    pointer.click(rect[0] + ui.RESOLUTION_BOX[0], rect[1] + ui.RESOLUTION_BOX[1])
+    looks(sway, rect, lambda f: f.count(below_box, light) > area * 0.6, "the resolution list under its box")
+    pointer.click(rect[0] + ui.RESOLUTION_BOX[0], rect[1] + ui.RESOLUTION_BOX[1])
+    looks(sway, rect, lambda f: f.count(below_box, light) < area * 0.1, "the resolution list to close")
+
+    # The monitor's port list, opened under its port button.
     x, y = ui.port_button(2, 2)
     pointer.click(rect[0] + x, rect[1] + y)
     tx, ty = ui.cell_tile(2, 2)
