@@ -87,17 +87,17 @@ void WindowFrame::centre()
         // The compositor places a window when it is mapped and keeps its
         // corner when it grows, so a grown window would hang off the
         // screen. Mapped anew it is placed anew (sway, GNOME and Plasma
-        // centre it). Queued: the press that asked may still be delivered.
+        // centre it). Hidden before a frame of the new size is drawn, shown
+        // once the event that asked has been handled.
         qDebug() << "window placement is the compositor's: showing the window anew";
         if (window && window->isVisible()) {
-            QPointer<QWindow> shown(window);
+            window->hide();
+            QPointer<QWindow> hidden(window);
             QMetaObject::invokeMethod(
                 window,
-                [shown] {
-                    if (shown) {
-                        shown->hide();
-                        shown->show();
-                    }
+                [hidden] {
+                    if (hidden)
+                        hidden->show();
                 },
                 Qt::QueuedConnection);
         }

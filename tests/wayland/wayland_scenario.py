@@ -447,10 +447,19 @@ def small_screen(sway, pointer, app):
     app.wait_for_log("- loading qrc:/Qml/foreword.qml", 20)
     rect = placed(sway, app.pid, "the notice", (380, 150))
     pointer.click(rect[0] + 380 - 20 - 32, rect[1] + 150 - 20 - 15)
-    rect = placed(sway, app.pid, "the grown window", (1280, 720))
     width, height = sway.output
-    if rect[0] < 0 or rect[1] < 0 or rect[0] + rect[2] > width or rect[1] + rect[3] > height:
-        fail("the grown window %s does not lie on the %d x %d output" % (rect, width, height))
+
+    def on_output():
+        window = sway.window_of(app.pid)
+        if window and window[3][2:] == (1280, 720):
+            x, y, w, h = window[3]
+            if x >= 0 and y >= 0 and x + w <= width and y + h <= height:
+                return window[3]
+        return None
+    try:
+        rect = orvatest.wait_until(on_output, 10, "the grown window on the output")
+    except Failure:
+        fail("the grown window does not lie on the %d x %d output: %s" % (width, height, sway.windows()))
     looks(sway, rect, ui.on_home_page, "the home page in the grown window")
 
 
