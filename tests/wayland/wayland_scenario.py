@@ -30,6 +30,10 @@ first argument:
   xwayland-drag the same as drag, with the probe and the utility on X11
                 through the compositor's Xwayland (Qt 5's default platform
                 on most Wayland desktops): X11 with a window manager.
+  scale2-drag, scale2-small-screen
+                drag on a 2880 x 1800 output and small-screen on a
+                2560 x 1600 one, both at the output scale 2: the first
+                screen and every size and distance in logical pixels.
 
 Needs $ORVA_APP and $ORVA_PROBE; exits 77 without sway, grim or Qt's
 Wayland platform plugin.
@@ -193,14 +197,17 @@ def unprivileged():
 
 
 class Sway:
-    def __init__(self, folder, ids, output, xwayland=False):
+    def __init__(self, folder, ids, output, xwayland=False, scale=1):
         self.ids = ids
-        self.output = output
+        # The output's size in logical pixels (the layout's, as windows,
+        # the pointer and captures use them).
+        self.output = (output[0] // scale, output[1] // scale)
+        self.scale = scale
         self.runtime = os.path.join(folder, "runtime")
         os.mkdir(self.runtime, 0o700)
         config = os.path.join(folder, "sway.conf")
         with open(config, "w") as f:
-            f.write("output HEADLESS-1 resolution %dx%d position 0 0\n" % output)
+            f.write("output HEADLESS-1 resolution %dx%d position 0 0 scale %d\n" % (output + (scale,)))
             # No borders or title bars: a window's rect is its surface.
             f.write("default_border none\ndefault_floating_border none\n")
             f.write("xwayland %s\n" % ("enable" if xwayland else "disable"))
@@ -273,10 +280,16 @@ class Sway:
         return mine[0] if len(mine) == 1 else None
 
     def capture(self, rect):
-        """A picture of rect (x, y, w, h) of the output, as an e2e Frame."""
+        """A picture of rect (x, y, w, h) of the output in logical pixels
+        (scaled down from a dense output), as an e2e Frame."""
         x, y, w, h = rect
         data = subprocess.run(["grim", "-t", "ppm", "-g", "%d,%d %dx%d" % (x, y, w, h), "-"],
                               env=self.env, capture_output=True, check=True).stdout
+        if self.scale > 1:
+            # One device pixel of each logical one, unblended, so that the
+            # looks of the e2e driver (colours of thin lines) still hold.
+            data = subprocess.run(["/usr/bin/convert", "ppm:-", "-sample", "%dx%d!" % (w, h), "ppm:-"],
+                                  input=data, capture_output=True, check=True).stdout
         return ui.Frame(data=data)
 
     def stop(self):
@@ -446,6 +459,8 @@ def small_screen(sway, pointer, app):
     the utility, places it)."""
     app.wait_for_log("- loading qrc:/Qml/foreword.qml", 20)
     rect = placed(sway, app.pid, "the notice", (380, 150))
+    looks(sway, rect, lambda f: f.count((0, 0, 380, 25), ui.near(ui.DARK_BLUE, 10)) > 380 * 25 * 0.9,
+          "the notice's title bar")
     pointer.click(rect[0] + 380 - 20 - 32, rect[1] + 150 - 20 - 15)
     width, height = sway.output
 
@@ -463,11 +478,35 @@ def small_screen(sway, pointer, app):
     looks(sway, rect, ui.on_home_page, "the home page in the grown window")
 
 
+def expect_screen(app, logged):
+    """The start-up's log line on the screen's size, scale and first screen."""
+    app.wait_for_log("- loading", 20)
+    line = [l for l in app.text().splitlines() if "- loading" in l][0]
+    if not line.endswith(logged):
+        fail("expected a start with %r, got: %s" % (logged, line))
+
+
+def dense_window(sway, pointer, app):
+    """A 2880 x 1800 output at scale 2 holds 1440 x 900 logical pixels: the
+    main window, 1280 x 720 of them, dragged by logical distances."""
+    expect_screen(app, "screen 1440 x 900 at scale 2 - loading qrc:/Qml/main.qml")
+    moved_window(sway, pointer, app)
+
+
+def dense_small_screen(sway, pointer, app):
+    """A 2560 x 1600 output at scale 2 holds 1280 x 800 logical pixels: the
+    notice."""
+    expect_screen(app, "screen 1280 x 800 at scale 2 - loading qrc:/Qml/foreword.qml")
+    small_screen(sway, pointer, app)
+
+
 SCENARIOS = {
-    # name: (output size, Xwayland, steps after the probe)
-    "drag": ((1920, 1080), False, moved_window),
-    "small-screen": ((1366, 768), False, small_screen),
-    "xwayland-drag": ((1920, 1080), True, moved_window),
+    # name: (output size in device pixels, Xwayland, output scale, steps after the probe)
+    "drag": ((1920, 1080), False, 1, moved_window),
+    "small-screen": ((1366, 768), False, 1, small_screen),
+    "xwayland-drag": ((1920, 1080), True, 1, moved_window),
+    "scale2-drag": ((2880, 1800), False, 2, dense_window),
+    "scale2-small-screen": ((2560, 1600), False, 2, dense_small_screen),
 }
 
 
@@ -476,7 +515,7 @@ def main():
     if lacking:
         print("skipped: %s is not installed" % lacking)
         return orvatest.SKIP
-    output, xwayland, steps = SCENARIOS[sys.argv[1]]
+    output, xwayland, scale, steps = SCENARIOS[sys.argv[1]]
     folder = tempfile.mkdtemp(prefix="orva-wayland-")
     os.chmod(folder, 0o755)
     ids = unprivileged()
@@ -484,8 +523,8 @@ def main():
     try:
         programs, probe = copy_programs(folder)
         os.chown(folder, *ids)
-        sway = Sway(folder, ids, output, xwayland)
-        pointer = VirtualPointer(sway.socket_path, output)
+        sway = Sway(folder, ids, output, xwayland, scale)
+        pointer = VirtualPointer(sway.socket_path, sway.output)
         probe_moves(sway, pointer, folder, probe)
         app = start_utility(sway, folder, programs)
         steps(sway, pointer, app)
