@@ -5,12 +5,14 @@ sway does not run as root, so when this runs as root (as the tests do in CI)
 the compositor, the probe and the utility run as an unprivileged user made
 for them, from copies of the programs in a folder that user can read.
 
-The headless compositor has no input device of its own (its seat offers no
-pointer, so no client would see a press, and `swaymsg seat ... cursor`
-commands reach nobody). A virtual pointer, created over the compositor's
+The headless compositor has no input device of its own: its seat offers no
+pointer, so no client sees a press. (Even beside a pointer, a press made
+with `swaymsg seat seat0 cursor press` reaches the window, but the move it
+then asks for moves nothing.) A virtual pointer, created
+over the compositor's
 zwlr_virtual_pointer_manager_v1 by a small client speaking the Wayland wire
-protocol (below), gives the seat a pointer; its absolute motion and button
-events are what a mouse would send. Positions of windows come from
+protocol (below), gives the seat a pointer; its absolute motion and
+button events are what a mouse would send. Positions of windows come from
 `swaymsg -t get_tree`, pictures of the screen from grim.
 
 First, always: a probe window that calls startSystemMove() on a press is
@@ -352,7 +354,6 @@ def start_utility(sway, folder, programs):
     env.update(XDG_RUNTIME_DIR=sway.runtime, WAYLAND_DISPLAY=sway.display, LD_LIBRARY_PATH=programs,
                **sway.platform)
     env.pop("QT_MESSAGE_PATTERN", None)
-    os.chown(env["XDG_RUNTIME_DIR"], *sway.ids)
     app = os.path.join(programs, os.path.basename(os.environ["ORVA_APP"]))
     return orvatest.Program([app], env=env, log_path=os.path.join(folder, "utility.log"),
                             preexec_fn=sway.as_user, name="the utility")
