@@ -4,6 +4,7 @@
 
 #include "appinfo.h"
 #include "copyright.h"
+#include "desktopscale.h"
 #include "fileencrypt.h"
 #include "fileio.h"
 #include "langswitch.h"
@@ -11,6 +12,7 @@
 #include "qsingleapplication.h"
 #include "regedit.h"
 #include "screenregistry.h"
+#include "windowframe.h"
 
 #include <QMessageBox>
 #include <QOffscreenSurface>
@@ -93,6 +95,10 @@ int main(int argc, char *argv[])
     qSetMessagePattern(QStringLiteral("%{if-warning}W %{endif}%{if-critical}C %{endif}"
                                       "%{file}:%{line} %{function}: %{message}"));
 
+    // Sizes are logical pixels everywhere; the desktop's scale scales the
+    // whole window (artwork has @2x renderings for it).
+    chooseDesktopScale();
+
     QSingleApplication app(argc, argv);
     // Lets the desktop match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(orva::ApplicationId));
@@ -128,9 +134,11 @@ int main(int argc, char *argv[])
         requests.request(path);
     });
     requests.request(app.requestedFile());
+    WindowFrame frame(&view);
 
     ScreenObjects objects;
     objects.window = &view;
+    objects.frame = &frame;
     objects.settings = &settings;
     objects.encrypt = &protection;
     objects.io = &io;
@@ -145,15 +153,21 @@ int main(int argc, char *argv[])
     LangSwitch startLanguage;
     startLanguage.changeLang(language);
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The screen's size in logical pixels: a 2880 x 1800 screen at a scale
+    // of 2 holds 1440 x 900 of them.
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary->geometry();
     const bool smallScreen = screen.width() < 1440 || screen.height() < 900;
     const QUrl first(smallScreen ? QStringLiteral("qrc:/Qml/foreword.qml") : QStringLiteral("qrc:/Qml/main.qml"));
-    qDebug().noquote() << "screen" << screen.width() << "x" << screen.height() << "- loading" << first.toString();
+    qDebug().noquote() << "screen" << screen.width() << "x" << screen.height() << "at scale"
+                       << primary->devicePixelRatio() << "- loading" << first.toString();
     view.setSource(first);
     if (view.status() == QQuickView::Error) {
         for (const QQmlError &error : view.errors())
             qWarning().noquote() << error.toString();
     }
+    if (const auto *root = qobject_cast<const QQuickItem *>(view.rootObject()))
+        frame.setFixedSize(qRound(root->width()), qRound(root->height()));
     view.show();
 
     const QObject *root = view.rootObject();

@@ -7,6 +7,7 @@
 #include "qmlregistration.h"
 #include "regedit.h"
 #include "rv480data.h"
+#include "windowframe.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -35,6 +36,7 @@ void registerScreens(QQmlContext *context, const ScreenObjects &objects)
     context->setContextProperty(QStringLiteral("io"), objects.io);
     context->setContextProperty(QStringLiteral("com"), objects.company);
     context->setContextProperty(QStringLiteral("mainwindow"), objects.window);
+    context->setContextProperty(QStringLiteral("windowFrame"), objects.frame);
     context->setContextProperty(QStringLiteral("appDirPath"), QCoreApplication::applicationDirPath());
     context->setContextProperty(QStringLiteral("profileRequests"), objects.requests);
 }

@@ -12,6 +12,7 @@ class comCopyright;
 class fileEncrypt;
 class fileIo;
 class regedit;
+class WindowFrame;
 
 // The objects published under their names. The caller owns them; they must
 // outlive every screen loaded in the context.
@@ -26,6 +27,7 @@ struct ScreenObjects
     // "profileRequests": profiles named from outside the window (a
     // ProfileRequests); none when null.
     QObject *requests = nullptr;
+    WindowFrame *frame = nullptr;   // "windowFrame": placement of `window`
 };
 
 // Registers the screens' types and publishes `objects`, and the folder of

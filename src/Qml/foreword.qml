@@ -55,11 +55,11 @@ Item {
 
     function start() {
         info_rec.visible = false
+        windowFrame.setFixedSize(1280, 720)
         resolution_item.width = 1280
         resolution_item.height = 720
         mainQml.source = "main.qml"
         mainQml.visible = true
-        mainwindow.setX((Screen.width - 1280) / 2)
-        mainwindow.setY((Screen.height - 720) / 2)
+        windowFrame.centre()
     }
 }

@@ -250,16 +250,14 @@ Rectangle {
     MouseArea {
         id: dragArea
         anchors.fill: parent
-        property point pressPoint: Qt.point(0, 0)
         onPressed: {
-            pressPoint = Qt.point(mouse.x, mouse.y)
             mouse.accepted = true
             main.hiddenPortDialog()
+            windowFrame.beginDrag(dragArea, mouse.x, mouse.y)
         }
-        onPositionChanged: {
-            mainwindow.setX(mainwindow.x + mouse.x - pressPoint.x)
-            mainwindow.setY(mainwindow.y + mouse.y - pressPoint.y)
-        }
+        onPositionChanged: windowFrame.dragTo(mouse.x, mouse.y)
+        onReleased: windowFrame.endDrag()
+        onCanceled: windowFrame.endDrag()
         onWheel: wheel.accepted = true
     }
 

@@ -904,15 +904,13 @@ Rectangle {
     MouseArea {
         id: drag_area
         anchors.fill: parent
-        property point pressPoint
         onPressed: {
-            pressPoint = Qt.point(mouse.x, mouse.y)
             mainlist.closeMenuBar()
+            windowFrame.beginDrag(drag_area, mouse.x, mouse.y)
         }
-        onPositionChanged: {
-            mainwindow.setX(mainwindow.x + mouse.x - pressPoint.x)
-            mainwindow.setY(mainwindow.y + mouse.y - pressPoint.y)
-        }
+        onPositionChanged: windowFrame.dragTo(mouse.x, mouse.y)
+        onReleased: windowFrame.endDrag()
+        onCanceled: windowFrame.endDrag()
         onWheel: wheel.accepted = true
     }
 

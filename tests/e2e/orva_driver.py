@@ -63,12 +63,14 @@ def wait_until(condition, timeout, what, interval=0.05):
 # ---------------------------------------------------------------------------
 
 class Frame:
-    """One picture of the window area (1280 x 720 from the screen's corner)."""
+    """One picture of the window area (1280 x 720 from the screen's corner),
+    or of the binary PPM `data` taken elsewhere (a Wayland capture)."""
 
-    def __init__(self, width=1280, height=720):
-        data = subprocess.run([IMPORT, "-window", "root", "-crop", "%dx%d+0+0" % (width, height),
-                               "+repage", "-depth", "8", "ppm:-"],
-                              capture_output=True, check=True).stdout
+    def __init__(self, width=1280, height=720, data=None):
+        if data is None:
+            data = subprocess.run([IMPORT, "-window", "root", "-crop", "%dx%d+0+0" % (width, height),
+                                   "+repage", "-depth", "8", "ppm:-"],
+                                  capture_output=True, check=True).stdout
         # Binary PPM: "P6\n<w> <h>\n<max>\n" then RGB bytes.
         fields = []
         pos = 0

@@ -6,10 +6,15 @@ switch). The executable comes from $ORVA_APP. Each scenario uses a fresh
 temporary HOME.
 
   startup_scenario.py screen EXPECTED_SCREEN      main.qml or foreword.qml
+  startup_scenario.py scaled xft|env SCALE EXPECTED_SCREEN WIDTH HEIGHT
+                                                  the same on a dense screen; the
+                                                  window's size in device pixels
   startup_scenario.py gate refuse|run             firmware gate outcome
   startup_scenario.py language STORED CATALOGUE   stored "language" value
   startup_scenario.py second-instance             a second start is refused
   startup_scenario.py software-renderer           no OpenGL: still starts
+  startup_scenario.py drag                        a header drag moves the window
+                                                  (no window manager: by hand)
   startup_scenario.py squatted-socket             a socket of the name in the
                                                   temporary folder is not ours
   startup_scenario.py fifo-profile                a FIFO in the recent list is
@@ -72,6 +77,70 @@ def screen(home, expected):
             fail("expected %s, got: %s" % (expected, line))
         if app.process.poll() is not None:
             fail("the utility ended early")
+    finally:
+        app.stop()
+
+
+def scaled(home, how, scale, expected, width, height):
+    """The first screen and the window's size in device pixels on a dense
+    screen, at the desktop's scale `scale` given `how`: "xft" as a desktop
+    does on X11 (Xft.dpi of 96 x scale), "env" through QT_SCALE_FACTOR.
+    Both are decided in logical pixels (device pixels / scale)."""
+    env = orvatest.environment(home)
+    if how == "xft":
+        dpi = round(96 * float(scale))
+        subprocess.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                        "Xft.dpi:\t%d\n" % dpi], check=True)
+    elif how == "env":
+        env["QT_SCALE_FACTOR"] = scale
+    else:
+        fail("unknown way to scale: " + how)
+    for name in ("QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING"):
+        env.pop(name, None)
+    app = orvatest.start_app(APP, home, env=env)
+    try:
+        if not app.log_within("- loading", 15):
+            fail("no screen was loaded:\n" + app.text())
+        line = [l for l in app.text().splitlines() if "- loading" in l][0]
+        if not line.endswith("qrc:/Qml/" + expected):
+            fail("expected %s, got: %s" % (expected, line))
+        size = (int(width), int(height))
+        try:
+            orvatest.wait_window(lambda w: (w.width, w.height) == size, 15, "a %d x %d window" % size,
+                                 visible=True, program=app)
+        except Failure:
+            fail("no window of %d x %d device pixels; windows: %s\n%s"
+                 % (size + (orvatest.windows(NAME, visible=True), app.tail())))
+        expect_running(app, "after showing its window")
+    finally:
+        app.stop()
+
+
+def drag(home):
+    """X11 without a window manager: nobody takes the move over, so the
+    utility moves its window itself by the drag distance."""
+    driver_ready()
+    app = Utility(home)
+    try:
+        orva_driver.wait_home(app)
+        xdo = orvatest.xdo
+        # An empty part of the header, dragged by (100, 60) in steps.
+        xdo("mousemove", "--sync", 600, 10)
+        xdo("mousedown", 1)
+        for step in range(1, 6):
+            xdo("mousemove", "--sync", 600 + 20 * step, 10 + 12 * step)
+        xdo("mouseup", 1)
+
+        def moved():
+            return [w for w in orvatest.windows(NAME, visible=True)
+                    if (w.width, w.height) == (1280, 720) and (w[2], w[3]) == (100, 60)]
+        try:
+            orvatest.wait_until(moved, 5, "the window at (100, 60)")
+        except Failure:
+            fail("after a drag by (100, 60) from (0, 0) the windows are: %s" % orvatest.windows(NAME, visible=True))
+        if "window drag: moved by hand" not in app.text():
+            fail("the drag was not made by hand:\n" + app.tail())
+        expect_running(app, "after the drag")
     finally:
         app.stop()
 
@@ -358,6 +427,8 @@ def main():
 
 SCENARIOS = {
     "screen": screen,
+    "scaled": scaled,
+    "drag": drag,
     "gate": gate,
     "language": language,
     "software-renderer": software_renderer,

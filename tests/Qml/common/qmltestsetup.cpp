@@ -7,6 +7,7 @@
 #include "profilerequests.h"
 #include "regedit.h"
 #include "screenregistry.h"
+#include "windowframe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,6 +43,15 @@ bool WindowStub::close()
     return true;
 }
 
+bool WindowStub::startSystemMove()
+{
+    if (!m_systemMoves)
+        return false;
+    ++m_systemMoveCount;
+    emit systemMoveChanged();
+    return true;
+}
+
 void WindowStub::reset()
 {
     setX(0);
@@ -49,6 +59,9 @@ void WindowStub::reset()
     setVisibility(2);
     m_closeCount = 0;
     emit closeCountChanged();
+    m_systemMoves = false;
+    m_systemMoveCount = 0;
+    emit systemMoveChanged();
 }
 
 TestSupport::TestSupport(const QString &home, QObject *parent)
@@ -182,7 +195,9 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     // What the utility publishes, with the stand-in for the main view; the
     // build's bin folder holds the catalogues and the resolution list.
     ScreenObjects objects;
+    m_frame = std::make_unique<WindowFrame>(m_window.get());
     objects.window = m_window.get();
+    objects.frame = m_frame.get();
     objects.settings = m_regedit.get();
     objects.encrypt = m_encrypt.get();
     objects.io = m_io.get();

@@ -19,15 +19,23 @@ class fileEncrypt;
 class fileIo;
 class comCopyright;
 class ProfileRequests;
+class WindowFrame;
 
-// Records what the screens ask of the main view.
+// Records what the screens ask of the main view. Like a window on X11
+// without a window manager it refuses to be moved by the platform, unless
+// a test sets systemMoves (then it counts the requests, as a window manager
+// or a Wayland compositor would take them, and stays where it is).
 class WindowStub : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int x READ x WRITE setX NOTIFY xChanged)
     Q_PROPERTY(int y READ y WRITE setY NOTIFY yChanged)
+    Q_PROPERTY(int width MEMBER m_width NOTIFY sizeChanged)
+    Q_PROPERTY(int height MEMBER m_height NOTIFY sizeChanged)
     Q_PROPERTY(int visibility READ visibility WRITE setVisibility NOTIFY visibilityChanged)
     Q_PROPERTY(int closeCount READ closeCount NOTIFY closeCountChanged)
+    Q_PROPERTY(bool systemMoves MEMBER m_systemMoves NOTIFY systemMoveChanged)
+    Q_PROPERTY(int systemMoveCount READ systemMoveCount NOTIFY systemMoveChanged)
 
 public:
     using QObject::QObject;
@@ -35,25 +43,33 @@ public:
     int y() const { return m_y; }
     int visibility() const { return m_visibility; }
     int closeCount() const { return m_closeCount; }
+    int systemMoveCount() const { return m_systemMoveCount; }
 
 public slots:
     void setX(int x);
     void setY(int y);
     void setVisibility(int visibility);
     bool close();
+    bool startSystemMove();
     void reset();
 
 signals:
     void xChanged();
     void yChanged();
+    void sizeChanged();
     void visibilityChanged();
     void closeCountChanged();
+    void systemMoveChanged();
 
 private:
     int m_x = 0;
     int m_y = 0;
+    int m_width = 0;
+    int m_height = 0;
     int m_visibility = 2;
     int m_closeCount = 0;
+    bool m_systemMoves = false;
+    int m_systemMoveCount = 0;
 };
 
 // Helpers the test files call as `testSupport`.
@@ -117,6 +133,7 @@ private:
     std::unique_ptr<comCopyright> m_company;
     std::unique_ptr<WindowStub> m_window;
     std::unique_ptr<ProfileRequests> m_requests;
+    std::unique_ptr<WindowFrame> m_frame;
     std::unique_ptr<TestSupport> m_support;
 };
 

@@ -285,5 +285,18 @@ Item {
             compare(mainwindow.y, -20)
             mainwindow.reset()
         }
+
+        function test_drag_handed_to_the_platform() {
+            openNewEditor()
+            mainwindow.reset()
+            mainwindow.systemMoves = true
+            var panel = child("side_panel")
+            mousePress(panel, 100, 470)
+            compare(mainwindow.systemMoveCount, 1)
+            mouseMove(panel, 130, 450)
+            mouseRelease(panel, 130, 450)
+            compare(Qt.point(mainwindow.x, mainwindow.y), Qt.point(0, 0))
+            mainwindow.reset()
+        }
     }
 }

@@ -39,6 +39,8 @@ Item {
             verify(main !== null, "the main window is loaded inside")
             compare(main.ap_version, 1061)
             compare(testSupport.setting("language"), "0")
+            // The window takes the main window's fixed size, then centres.
+            compare(Qt.size(mainwindow.width, mainwindow.height), Qt.size(1280, 720))
             compare(mainwindow.x, (Screen.width - 1280) / 2)
             compare(mainwindow.y, (Screen.height - 720) / 2)
             if (Screen.width === 1366)

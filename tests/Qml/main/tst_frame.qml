@@ -174,6 +174,42 @@ Item {
             compare(pressed, 2)
         }
 
+        function test_background_drag_handed_to_the_platform() {
+            // Where the window manager or the Wayland compositor moves the
+            // window, the press asks it to and the motion moves nothing more.
+            mainwindow.systemMoves = true
+            var pressed = 0
+            main.hiddenPortDialog.connect(function () { pressed++ })
+            mousePress(main, 600, 10)
+            compare(mainwindow.systemMoveCount, 1)
+            compare(pressed, 1)
+            mouseMove(main, 650, 40)
+            mouseRelease(main, 650, 40)
+            compare(Qt.point(mainwindow.x, mainwindow.y), Qt.point(0, 0))
+            // A press on a control is no drag.
+            var head = findChild(main, "head_part").item
+            mouseClick(head, 1280 - 20 - 10 - 35 - 5, 16)
+            compare(mainwindow.systemMoveCount, 1)
+            // Refused again (X11 without a window manager): by hand.
+            mainwindow.systemMoves = false
+            mousePress(main, 100, 650)
+            mouseMove(main, 120, 640)
+            mouseRelease(main, 120, 640)
+            compare(Qt.point(mainwindow.x, mainwindow.y), Qt.point(20, -10))
+        }
+
+        function test_first_click_after_a_platform_move_counts() {
+            // The window manager or compositor takes the release of a move
+            // it runs; the next click must still reach its control.
+            mainwindow.systemMoves = true
+            mousePress(main, 600, 10)
+            compare(mainwindow.systemMoveCount, 1)
+            wait(50) // the move runs
+            var head = findChild(main, "head_part").item
+            mouseClick(head, 1280 - 20 - 10 - 35 - 5, 16)
+            compare(mainwindow.visibility, 3)
+        }
+
         function test_new_hands_over_an_empty_arrangement() {
             main.filePath = "file:///tmp/old.dl"
             main.filedata = [{}]

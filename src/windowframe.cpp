@@ -1,0 +1,134 @@
+#include "windowframe.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QWindow>
+#include <QtMath>
+
+namespace {
+
+int intProperty(const QObject *object, const char *name)
+{
+    return object->property(name).toInt();
+}
+
+} // namespace
+
+WindowFrame::WindowFrame(QObject *window, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+{
+}
+
+bool WindowFrame::placementIgnored()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool WindowFrame::beginDrag(QQuickItem *item, qreal x, qreal y)
+{
+    m_press = QPointF(x, y);
+    m_byHand = false;
+    if (!m_window)
+        return false;
+    // QWindow::startSystemMove() is a slot; the test stand-in may offer one
+    // of the same name. Without one, or when it refuses, move by hand.
+    bool systemMove = false;
+    const bool offered = m_window->metaObject()->indexOfMethod("startSystemMove()") >= 0;
+    if (offered) {
+        QMetaObject::invokeMethod(m_window, "startSystemMove", Qt::DirectConnection,
+                                  Q_RETURN_ARG(bool, systemMove));
+    }
+    m_byHand = !systemMove;
+    qDebug() << "window drag:" << (systemMove ? "moved by the platform" : "moved by hand");
+    if (systemMove && item) {
+        // The item takes the grab once its press handler returns.
+        QPointer<QQuickItem> pressed(item);
+        QMetaObject::invokeMethod(
+            this,
+            [pressed] {
+                if (pressed && pressed->window() && pressed->window()->mouseGrabberItem() == pressed)
+                    pressed->ungrabMouse();
+            },
+            Qt::QueuedConnection);
+    }
+    return systemMove;
+}
+
+void WindowFrame::dragTo(qreal x, qreal y)
+{
+    if (!m_byHand || !m_window)
+        return;
+    // The item moves with the window, so the pointer's distance from the
+    // press point in the item is the distance still to go.
+    const int dx = qRound(x - m_press.x());
+    const int dy = qRound(y - m_press.y());
+    if (dx != 0)
+        m_window->setProperty("x", intProperty(m_window, "x") + dx);
+    if (dy != 0)
+        m_window->setProperty("y", intProperty(m_window, "y") + dy);
+}
+
+void WindowFrame::endDrag()
+{
+    m_byHand = false;
+}
+
+void WindowFrame::centre()
+{
+    if (!m_window)
+        return;
+    auto *window = qobject_cast<QWindow *>(m_window.data());
+    if (placementIgnored()) {
+        // The compositor places a window when it is mapped and keeps its
+        // corner when it grows, so a grown window would hang off the
+        // screen. Mapped anew it is placed anew (sway, GNOME and Plasma
+        // centre it). Hidden before a frame of the new size is drawn, shown
+        // once the event that asked has been handled.
+        qDebug() << "window placement is the compositor's: showing the window anew";
+        if (window && window->isVisible()) {
+            window->hide();
+            QPointer<QWindow> hidden(window);
+            QMetaObject::invokeMethod(
+                window,
+                [hidden] {
+                    if (hidden)
+                        hidden->show();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const int width = intProperty(m_window, "width");
+    const int height = intProperty(m_window, "height");
+    m_window->setProperty("x", area.x() + (area.width() - width) / 2);
+    m_window->setProperty("y", area.y() + (area.height() - height) / 2);
+}
+
+void WindowFrame::setFixedSize(int width, int height)
+{
+    auto *window = qobject_cast<QWindow *>(m_window.data());
+    if (!window) {
+        if (m_window) {
+            m_window->setProperty("width", width);
+            m_window->setProperty("height", height);
+        }
+        return;
+    }
+    const QSize size(width, height);
+    // Widen the bounds before the size changes, so that no window manager
+    // sees the new size outside the bounds it was told of.
+    window->setMaximumSize(window->maximumSize().expandedTo(size));
+    window->setMinimumSize(window->minimumSize().boundedTo(size));
+    window->resize(size);
+    window->setMinimumSize(size);
+    window->setMaximumSize(size);
+}
