@@ -6,6 +6,7 @@
 #include "copyright.h"
 #include "fileencrypt.h"
 #include "fileio.h"
+#include "firstframe.h"
 #include "langswitch.h"
 #include "qsingleapplication.h"
 #include "regedit.h"
@@ -88,6 +89,7 @@ int main(int argc, char *argv[])
     view.setClearBeforeRendering(true);
     view.setColor(QColor(Qt::transparent));
     view.setFlags(Qt::Window | Qt::FramelessWindowHint);
+    orva::logFirstFrame(&view);
 
     regedit settings;
     fileEncrypt protection;
