@@ -9,8 +9,12 @@
 // The time is CLOCK_MONOTONIC (steady_clock), the clock a launching script
 // reads too, so the script takes the time from the start of the process.
 // Used by the start-up benchmark for the utility and its reference window.
+//
+// afterFirstFrame() holds back work of the start that the first picture does
+// not need.
 
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -42,6 +46,26 @@ inline void logFirstFrame(QQuickWindow *window)
             std::fflush(stderr);
         },
         Qt::DirectConnection);
+}
+
+// Runs `work` once on the thread of `context` (the user-interface thread),
+// after the window's first frame has been handed to the screen; when no
+// frame comes within `fallbackMs` of the call (a window that starts
+// minimised or is never exposed), after that time instead.
+template <typename Work>
+void afterFirstFrame(QQuickWindow *window, QObject *context, int fallbackMs, Work work)
+{
+    auto done = std::make_shared<bool>(false);
+    auto once = [done, work]() mutable {
+        if (*done)
+            return;
+        *done = true;
+        work();
+    };
+    // Queued: frameSwapped may come from the render thread, and the work
+    // must not run inside the frame.
+    QObject::connect(window, &QQuickWindow::frameSwapped, context, once, Qt::QueuedConnection);
+    QTimer::singleShot(fallbackMs, context, once);
 }
 
 } // namespace orva
