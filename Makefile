@@ -17,6 +17,7 @@ PACKAGES := build-essential cmake pkg-config git \
 	clang libclang-rt-dev python3 \
 	xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri \
 	fonts-liberation fonts-noto-cjk librsvg2-bin desktop-file-utils appstream
+PACKAGES += qtdeclarative5-dev-tools  # the quick compiler (qmlcachegen) for the screens
 
 .PHONY: all deps configure build run test test-asan fuzz lupdate install clean
 
