@@ -4,10 +4,12 @@
 // When ORVA_FIRST_FRAME_LOG is set, a window reports once on standard error
 // the moment its first frame was handed to the screen:
 //
-//   first frame at monotonic <milliseconds>
+//   first frame at monotonic <milliseconds> cpu <milliseconds>
 //
 // The time is CLOCK_MONOTONIC (steady_clock), the clock a launching script
-// reads too, so the script takes the time from the start of the process.
+// reads too, so the script takes the time from the start of the process;
+// cpu is the processor time the process has used until then (all threads),
+// which load from elsewhere on the machine hardly changes.
 // Used by the start-up benchmark for the utility and its reference window.
 //
 // afterFirstFrame() holds back work of the start that the first picture does
@@ -19,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace orva {
@@ -28,6 +31,14 @@ inline double monotonicMs()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration<double, std::milli>(now).count();
+}
+
+// Milliseconds of processor time the process has used, all its threads.
+inline double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
 inline void logFirstFrame(QQuickWindow *window)
@@ -42,7 +53,7 @@ inline void logFirstFrame(QQuickWindow *window)
         [reported] {
             if (reported->exchange(true))
                 return;
-            std::fprintf(stderr, "first frame at monotonic %.3f\n", monotonicMs());
+            std::fprintf(stderr, "first frame at monotonic %.3f cpu %.3f\n", monotonicMs(), processCpuMs());
             std::fflush(stderr);
         },
         Qt::DirectConnection);

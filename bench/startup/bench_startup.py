@@ -13,6 +13,8 @@ OpenGL through Mesa's llvmpipe, and the scene graph's software renderer
   - the first frame: from the launch (taken just before the process is
     created) to the first frameSwapped of the window, which both programs
     report with ORVA_FIRST_FRAME_LOG set (src/firstframe.h);
+  - the processor time the program used until that frame (all threads; on a
+    busy machine it moves far less than the wall-clock time);
   - the resident memory (VmRSS) one second after that frame, when the work
     left for after the first frame has run;
 
@@ -38,7 +40,7 @@ TOP = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(TOP, "tests", "support"))
 import orvatest  # noqa: E402
 
-FIRST_FRAME = re.compile(r"first frame at monotonic ([0-9.]+)")
+FIRST_FRAME = re.compile(r"first frame at monotonic ([0-9.]+) cpu ([0-9.]+)")
 SETTLE = 1.0
 STAGE = "ORVA_BENCH_STAGE"
 
@@ -79,18 +81,20 @@ def resident_kib(pid):
 
 
 def one_start(program, home, extra):
-    """(first frame in ms from the launch, resident memory in KiB)."""
+    """(first frame in ms from the launch, processor ms until then, resident
+    memory in KiB)."""
     env = orvatest.environment(home, ORVA_FIRST_FRAME_LOG="1", **extra)
     launched = time.monotonic() * 1000.0
     run = orvatest.Program([program], env=env, name=os.path.basename(program))
     try:
         if not run.log_within("first frame at monotonic", 30):
             raise RuntimeError("%s reported no first frame:\n%s" % (program, run.tail()))
-        first = float(FIRST_FRAME.search(run.text()).group(1)) - launched
+        frame = FIRST_FRAME.search(run.text())
+        first, cpu = float(frame.group(1)) - launched, float(frame.group(2))
         time.sleep(SETTLE)
         if not run.running():
             raise RuntimeError("%s ended after its first frame:\n%s" % (program, run.tail()))
-        return first, resident_kib(run.pid)
+        return first, cpu, resident_kib(run.pid)
     finally:
         run.stop()
 
@@ -101,23 +105,24 @@ def measure(args, renderer, home):
     for _ in range(2):
         for _, path in programs:
             one_start(path, home, extra)
-    results = {name: ([], []) for name, _ in programs}
+    results = {name: ([], [], []) for name, _ in programs}
     for round_ in range(args.runs):
         for name, path in (programs if round_ % 2 == 0 else programs[::-1]):
-            first, rss = one_start(path, home, extra)
-            results[name][0].append(first)
-            results[name][1].append(rss)
-    return label, {name: (statistics.median(f), statistics.median(r)) for name, (f, r) in results.items()}
+            for column, value in zip(results[name], one_start(path, home, extra)):
+                column.append(value)
+    return label, {name: [statistics.median(c) for c in columns] for name, columns in results.items()}
 
 
 def report(label, runs, medians):
-    util_first, util_rss = medians["utility"]
-    ref_first, ref_rss = medians["reference"]
+    util_first, util_cpu, util_rss = medians["utility"]
+    ref_first, ref_cpu, ref_rss = medians["reference"]
     print("%s renderer, medians of %d starts each" % (label, runs))
-    print("  %-34s %9s %12s" % ("", "first frame", "resident"))
-    print("  %-34s %8.1f ms %8.1f MiB" % ("bare Controls 1 window (reference)", ref_first, ref_rss / 1024.0))
-    print("  %-34s %8.1f ms %8.1f MiB" % ("utility, home page", util_first, util_rss / 1024.0))
-    print("  %-34s %9.2fx %11.2fx" % ("utility / reference", util_first / ref_first, util_rss / ref_rss))
+    print("  %-34s %11s %11s %12s" % ("", "first frame", "cpu to it", "resident"))
+    row = "  %-34s %8.1f ms %8.1f ms %8.1f MiB"
+    print(row % ("bare Controls 1 window (reference)", ref_first, ref_cpu, ref_rss / 1024.0))
+    print(row % ("utility, home page", util_first, util_cpu, util_rss / 1024.0))
+    print("  %-34s %10.2fx %10.2fx %11.2fx" % ("utility / reference", util_first / ref_first,
+                                              util_cpu / ref_cpu, util_rss / ref_rss))
     sys.stdout.flush()
 
 
