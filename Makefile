@@ -19,6 +19,7 @@ PACKAGES := build-essential cmake pkg-config git \
 	fonts-liberation fonts-noto-cjk librsvg2-bin desktop-file-utils appstream
 PACKAGES += debhelper dpkg-dev lintian shared-mime-info libglib2.0-bin groff man-db bash-completion  # make deb and the packaging test
 PACKAGES += qtwayland5 libxcb1-dev sway grim  # Wayland platform, the desktop's scale on X11; the Wayland test's compositor and captures
+PACKAGES += qtdeclarative5-dev-tools  # the quick compiler (qmlcachegen) for the screens
 
 .PHONY: all deps configure build run test test-asan fuzz lupdate install deb clean
 

@@ -7,6 +7,7 @@
 #include "desktopscale.h"
 #include "fileencrypt.h"
 #include "fileio.h"
+#include "firstframe.h"
 #include "langswitch.h"
 #include "profilerequests.h"
 #include "qsingleapplication.h"
@@ -80,6 +81,9 @@ void bringToFront(QWindow &window)
         window.requestActivate();
     });
 }
+// When the window shows no frame this long after it was shown (it starts
+// minimised, or the platform never exposes it), the firmware is asked anyway.
+constexpr int FirmwareQueryFallbackMs = 1000;
 
 int intProperty(const QObject *object, const char *name)
 {
@@ -120,6 +124,7 @@ int main(int argc, char *argv[])
     view.setClearBeforeRendering(true);
     view.setColor(QColor(Qt::transparent));
     view.setFlags(Qt::Window | Qt::FramelessWindowHint);
+    orva::logFirstFrame(&view);
 
     regedit settings;
     fileEncrypt protection;
@@ -170,13 +175,23 @@ int main(int argc, char *argv[])
         frame.setFixedSize(qRound(root->width()), qRound(root->height()));
     view.show();
 
-    const QObject *root = view.rootObject();
-    const int fwVersion = intProperty(root, "fw_version");
-    const int apVersion = intProperty(root, "ap_version");
-    if (fwVersion != 0 && fwVersion > apVersion) {
-        return showRefusal(QStringLiteral("The fw version is newer than AP, \nPlease download the newest AP."),
-                           QStringLiteral("QLabel{height: 80px; min-height: 80px;width : 250px; min-width: 250px;}"));
-    }
+    // The switch is asked for its firmware once the home page is on the
+    // screen (the main window leaves the query to this point when it loads
+    // before the window is shown), and firmware newer than the utility's is
+    // refused then. The small-screen notice has neither the query nor the
+    // version properties, so it is never refused.
+    orva::afterFirstFrame(&view, &app, FirmwareQueryFallbackMs, [&view] {
+        QObject *root = view.rootObject();
+        if (root && root->metaObject()->indexOfMethod("getFwVersion()") >= 0)
+            QMetaObject::invokeMethod(root, "getFwVersion");
+        const int fwVersion = intProperty(root, "fw_version");
+        const int apVersion = intProperty(root, "ap_version");
+        if (fwVersion != 0 && fwVersion > apVersion) {
+            QCoreApplication::exit(showRefusal(
+                QStringLiteral("The fw version is newer than AP, \nPlease download the newest AP."),
+                QStringLiteral("QLabel{height: 80px; min-height: 80px;width : 250px; min-width: 250px;}")));
+        }
+    });
 
     const int status = app.exec();
     // The screens go before the native objects they reach by name, so that

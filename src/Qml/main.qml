@@ -2,7 +2,6 @@ import QtQuick 2.7
 import QtQuick.Window 2.2
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
-import QtQuick.Dialogs 1.2
 import Qt.Quick.RV480Data 1.0
 import Qt.Quick.LangSwitch 1.0
 import Orva.Arrangement 1.0
@@ -39,6 +38,8 @@ Rectangle {
     property int ap_version: 1061
     property string phase: "R1"
     property int select_dialog_type: 0
+    // The "Open" dialog, made when first asked for (openFileDialog()).
+    property QtObject open_file_Dialog: null
 
     signal hiddenPortDialog()
     signal doEvent()
@@ -75,7 +76,11 @@ Rectangle {
         else
             lastLanguage = Profile.languageIndex(stored)
         first = 0
-        getFwVersion()
+        // At the program's start the window is not shown yet: start-up asks
+        // the switch once the first frame is on the screen. Loaded into a
+        // window already showing (after the small-screen notice), ask now.
+        if (main.Window.window && main.Window.window.visible)
+            getFwVersion()
         loadFilelist()
         forceActiveFocus()
     }
@@ -144,7 +149,8 @@ Rectangle {
         openButton.text = qsTr("Open")
         recentLabel.text = qsTr("Open recent file")
         templateLabel.text = qsTr("Template")
-        open_file_Dialog.title = qsTr("Select a file")
+        if (open_file_Dialog)
+            open_file_Dialog.title = qsTr("Select a file")
     }
 
     function restoreLanguage() {
@@ -216,6 +222,12 @@ Rectangle {
     }
 
     function openFileDialog() {
+        if (!open_file_Dialog) {
+            open_file_Dialog = Qt.createComponent("OpenFileDialog.qml").createObject(main, {
+                "objectName": "open_file_Dialog", "title": qsTr("Select a file")
+            })
+            open_file_Dialog.accepted.connect(function () { main.loadFile(open_file_Dialog.fileUrl) })
+        }
         open_file_Dialog.folder = Profile.dialogFolder(String(filePath), encrypt.get_userdocument_path())
         open_file_Dialog.open()
     }
@@ -589,15 +601,6 @@ Rectangle {
         }
     }
 
-    FileDialog {
-        id: open_file_Dialog
-        objectName: "open_file_Dialog"
-        title: qsTr("Select a file")
-        nameFilters: ["List Files (*.dl)"]
-        selectExisting: true
-        onAccepted: main.loadFile(fileUrl)
-    }
-
     // ---- hosts -------------------------------------------------------------------
 
     Loader {
@@ -616,5 +619,8 @@ Rectangle {
         z: 3
         visible: false
         source: "confirm_dialog_control.qml"
+        // Nothing is loaded until a dialog is first shown.
+        active: false
+        onVisibleChanged: if (visible) active = true
     }
 }

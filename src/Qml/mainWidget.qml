@@ -643,9 +643,7 @@ Rectangle {
     }
 
     function openLoadDialog() {
-        var fp = main.filePath.toString()
-        open_file_Dialog.folder = Profile.dialogFolder(fp, encrypt.get_userdocument_path())
-        open_file_Dialog.open()
+        main.openFileDialog()
     }
 
     function loadFileDialog() {

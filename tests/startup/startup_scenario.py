@@ -24,6 +24,12 @@ temporary HOME.
   startup_scenario.py open-after-notice           a profile on the command line
                                                   opens once the main window has
                                                   replaced the small-screen notice
+  startup_scenario.py query-after-frame           the switch is asked after the
+                                                  first frame; its alert follows
+  startup_scenario.py dialogs-module-on-demand    the file dialogs' module is
+                                                  loaded by "Open", not at start
+  startup_scenario.py compiled-screens            the screens come compiled: no
+                                                  run-time compilation cache
 """
 
 import json
@@ -315,6 +321,75 @@ def fifo_profile(home):
         app.stop()
 
 
+# The home page's "Open" button (40 px below "New").
+OPEN_BUTTON = (orva_driver.NEW_BUTTON[0], orva_driver.NEW_BUTTON[1] + 30 + 40)
+
+
+def query_after_frame(home):
+    """Device enumeration and the version query wait for the first frame;
+    older firmware's alert then comes into the window, as before."""
+    driver_ready()
+    app = Utility(home, env=orvatest.environment(home, ORVA_FIRST_FRAME_LOG="1"))
+    try:
+        app.wait_for_log("get m_version", 15)
+        app.wait_for_log("first frame at monotonic", 15)
+        lines = app.text().splitlines()
+        frame = [i for i, l in enumerate(lines) if "first frame at monotonic" in l]
+        device = [i for i, l in enumerate(lines) if "hid_" in l or "get m_version" in l]
+        if device[0] < frame[0]:
+            fail("the switch was reached before the first frame:\n" + "\n".join(lines[:frame[0] + 1]))
+        orva_driver.park_pointer()
+        orva_driver.wait_dialog("alert")
+        dismiss_alert()
+        orva_driver.wait_home(app)
+        expect_running(app, "after the alert")
+    finally:
+        app.stop()
+
+
+def mapped(app, library):
+    with open("/proc/%d/maps" % app.pid) as f:
+        return library in f.read()
+
+
+def dialogs_module_on_demand(home):
+    """The home page is drawn without the file dialogs' module; "Open"
+    loads it and opens the dialog."""
+    driver_ready()
+    app = Utility(home)
+    try:
+        orva_driver.wait_home(app)
+        expect_running(app, "after its first frame")
+        for library in ("libdialogplugin.so", "libwidgetsplugin.so"):
+            if mapped(app, library):
+                fail("%s is loaded before any dialog was asked for" % library)
+        orva_driver.click(*OPEN_BUTTON)
+        orvatest.wait_until(lambda: mapped(app, "libdialogplugin.so"), 10, "the dialogs' module after \"Open\"")
+        orvatest.wait_until(lambda: orva_driver.visible_windows("Select a file"), 10, "the open dialog")
+    finally:
+        app.stop()
+
+
+def compiled_screens(home):
+    """Home page and editor come from the screens compiled into the
+    program: nothing is compiled at run time into the QML cache."""
+    driver_ready()
+    cache = os.path.join(home, ".cache")
+    app = Utility(home, env=orvatest.environment(home, XDG_CACHE_HOME=cache))
+    try:
+        orva_driver.wait_home(app)
+        orva_driver.click(*orva_driver.NEW_BUTTON)
+        orva_driver.wait_editor(app)
+        expect_running(app, "with the editor shown")
+    finally:
+        app.stop()
+    compiled = []
+    for folder, _, files in os.walk(cache):
+        compiled += [os.path.join(folder, f) for f in files if f.endswith((".qmlc", ".jsc"))]
+    if compiled:
+        fail("screens were compiled at run time: %s" % compiled)
+
+
 def ignore_file_size_signal():
     signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
 
@@ -437,6 +512,9 @@ SCENARIOS = {
     "fifo-profile": fifo_profile,
     "full-disk": full_disk,
     "open-after-notice": open_after_notice,
+    "query-after-frame": query_after_frame,
+    "dialogs-module-on-demand": dialogs_module_on_demand,
+    "compiled-screens": compiled_screens,
 }
 
 

@@ -190,7 +190,10 @@ TestCase {
     }
 
     // A file dialog of the main window or the editor, by its title.
+    // The main window makes its "Open" dialog when first asked for.
     function fileDialog(title) {
+        if (main.open_file_Dialog && main.open_file_Dialog.title === title)
+            return main.open_file_Dialog
         var owners = [main, editor]
         for (var o = 0; o < owners.length; o++) {
             var list = owners[o].data

@@ -80,14 +80,14 @@ Item {
                 openNewEditor()
             if (data.place)
                 place(4, 4, "1920 * 1080")
-            var dialog = fileDialog("Select a file")
             menuCommand("file_button", 2)
             if (data.asks) {
                 compare(dialogMessage(), "Are you sure you want to load a file without saving?")
                 compare(confirmButton("doButton").text, "Load")
-                verify(!dialog.visible)
+                verify(!main.open_file_Dialog || !main.open_file_Dialog.visible, "no file dialog before the answer")
                 mouseClick(confirmButton("doButton"))
             }
+            var dialog = fileDialog("Select a file")
             tryVerify(function () { return dialog.visible })
             compare(dialog.nameFilters, ["List Files (*.dl)"])
             if (data.opened)

@@ -69,5 +69,38 @@ Item {
             if (mode !== "none")
                 verify(findChild(main, "rv480").getFWAPProtocolVersion())
         }
+
+        // The start makes no dialog it does not show: the overlay host and
+        // the "Open" dialog are made when first asked for, and the host keeps
+        // the dialog it has made.
+        function test_dialogs_made_when_first_shown() {
+            var main = createTemporaryObject(mainComponent, root).main
+            var host = findChild(main, "dialog_Qml")
+            compare(main.open_file_Dialog, null)
+            if (testSupport.switchMode === "1060") {
+                verify(host.item !== null, "the older firmware's alert is made")
+                host.item.finish(null)
+            } else {
+                compare(host.item, null)
+            }
+            main.showExitWindow()
+            verify(host.visible)
+            compare(findChild(host.item, "message").text, "Do you want to quit?")
+            var confirm = host.item
+            host.visible = false
+            compare(host.item, confirm)
+
+            main.openFileDialog()
+            var dialog = main.open_file_Dialog
+            verify(dialog !== null)
+            compare(dialog.title, "Select a file")
+            compare(dialog.nameFilters, ["List Files (*.dl)"])
+            compare(dialog.folder.toString(), encrypt.get_userdocument_path())
+            tryVerify(function () { return dialog.visible })
+            dialog.close()
+            main.openFileDialog()
+            compare(main.open_file_Dialog, dialog, "made once")
+            dialog.close()
+        }
     }
 }

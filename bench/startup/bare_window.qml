@@ -1,0 +1,13 @@
+import QtQuick 2.7
+import QtQuick.Controls 1.4
+
+Rectangle {
+    width: 1280
+    height: 720
+    color: "transparent"
+
+    Button {
+        anchors.centerIn: parent
+        text: "OK"
+    }
+}
