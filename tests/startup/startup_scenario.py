@@ -287,6 +287,20 @@ def seed_recent(home, path):
         f.write("[General]\nfile-recent=%s\n" % quoted)
 
 
+def one_monitor_profile(home, stem):
+    """HOME/STEM.dl holding one monitor (P1, 1920 x 1080 at row 2, column 3),
+    written by the command-line tool ($ORVA_CLI)."""
+    document = os.path.join(home, stem + ".json")
+    with open(document, "w") as f:
+        f.write('[{"acceleration":"1","speed":"5","position":"4","monitorlist":'
+                '[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]')
+    target = os.path.join(home, stem + ".dl")
+    made = subprocess.run([os.environ["ORVA_CLI"], "import", document, target], capture_output=True, text=True)
+    if made.returncode != 0:
+        fail("rv480dl import: " + made.stderr)
+    return target
+
+
 def driver_ready():
     missing = orva_driver.missing_tools()
     if missing:
@@ -407,14 +421,7 @@ def full_disk(home):
     failure alert ("Failed to save data."), the old file as it was, and no
     work file left behind."""
     driver_ready()
-    document = os.path.join(home, "example.json")
-    with open(document, "w") as f:
-        f.write('[{"acceleration":"1","speed":"5","position":"4","monitorlist":'
-                '[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]')
-    target = os.path.join(home, "kept.dl")
-    made = subprocess.run([os.environ["ORVA_CLI"], "import", document, target], capture_output=True, text=True)
-    if made.returncode != 0:
-        fail("rv480dl import: " + made.stderr)
+    target = one_monitor_profile(home, "kept")
     with open(target, "rb") as f:
         old = f.read()
     seed_recent(home, target)
@@ -456,14 +463,7 @@ def open_after_notice(home):
     """On a small screen the notice comes first; the profile named on the
     command line opens in the editor once "OK" has loaded the main window."""
     driver_ready()
-    document = os.path.join(home, "notice.json")
-    with open(document, "w") as f:
-        f.write('[{"acceleration":"1","speed":"5","position":"4","monitorlist":'
-                '[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]')
-    target = os.path.join(home, "notice.dl")
-    made = subprocess.run([os.environ["ORVA_CLI"], "import", document, target], capture_output=True, text=True)
-    if made.returncode != 0:
-        fail("rv480dl import: " + made.stderr)
+    target = one_monitor_profile(home, "notice")
     app = Utility(home, args=[target])
     try:
         app.wait_for_log("- loading qrc:/Qml/foreword.qml")
