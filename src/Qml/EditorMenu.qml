@@ -80,10 +80,8 @@ Rectangle {
                         mainlist.closeMenuByKey(0)
                         break
                     case Qt.Key_Tab:
-                        mainlist.closeMenuByKey(1)
-                        break
                     case Qt.Key_Backtab:
-                        mainlist.closeMenuByKey(-1)
+                        mainlist.closeMenuByKey(mainlist.tabStep(event))
                         break
                     default:
                         return

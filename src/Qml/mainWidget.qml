@@ -936,6 +936,16 @@ Rectangle {
             focusCell(key_index)
     }
 
+    // 1 for Tab, -1 for Shift+Tab (which may come as Backtab or as Tab
+    // with Shift), 0 for any other key.
+    function tabStep(event) {
+        if (event.key === Qt.Key_Backtab)
+            return -1
+        if (event.key === Qt.Key_Tab)
+            return (event.modifiers & Qt.ShiftModifier) ? -1 : 1
+        return 0
+    }
+
     // Tab (forward) or Shift+Tab from `item`, which stands for a group
     // (the grid, the port list) whose inner items are not in the chain.
     function moveFocusFrom(item, forward) {
@@ -1033,11 +1043,8 @@ Rectangle {
             event.accepted = true
             return
         case Qt.Key_Tab:
-            moveFocusFrom(grid, true)
-            event.accepted = true
-            return
         case Qt.Key_Backtab:
-            moveFocusFrom(grid, false)
+            moveFocusFrom(grid, tabStep(event) > 0)
             event.accepted = true
             return
         default:
@@ -1098,10 +1105,8 @@ Rectangle {
             hideForKey(port_list)
             break
         case Qt.Key_Tab:
-            moveFocusFrom(port_list, true)
-            break
         case Qt.Key_Backtab:
-            moveFocusFrom(port_list, false)
+            moveFocusFrom(port_list, tabStep(event) > 0)
             break
         default:
             return
