@@ -78,7 +78,10 @@ Item {
                             cursorShape: Qt.PointingHandCursor
                             onClicked: unit.editor.selectMonitor(marker.port)
                         }
-                        FocusMark {}
+                        // White: the lit marker is orange itself.
+                        FocusMark {
+                            border.color: Style.white
+                        }
                     }
                     Rectangle {
                         objectName: "status_dot_" + parent.port
