@@ -363,6 +363,14 @@
         <source>Monitor layout</source>
         <translation>显示器布局</translation>
     </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平滚动条</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直滚动条</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>

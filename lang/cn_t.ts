@@ -363,6 +363,14 @@
         <source>Monitor layout</source>
         <translation>螢幕配置</translation>
     </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平捲軸</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直捲軸</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>

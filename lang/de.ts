@@ -363,6 +363,14 @@
         <source>Monitor layout</source>
         <translation>Monitoranordnung</translation>
     </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertikale Bildlaufleiste</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>

@@ -363,6 +363,14 @@
         <source>Monitor layout</source>
         <translation>Monitor layout</translation>
     </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontal scroll bar</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertical scroll bar</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>

@@ -363,6 +363,14 @@
         <source>Monitor layout</source>
         <translation>Disposición de monitores</translation>
     </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barra de desplazamiento horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barra de desplazamiento vertical</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>

@@ -363,6 +363,14 @@
         <source>Monitor layout</source>
         <translation>Disposition des écrans</translation>
     </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barre de défilement verticale</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>

@@ -363,6 +363,14 @@
         <source>Monitor layout</source>
         <translation>モニター配置</translation>
     </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平スクロールバー</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直スクロールバー</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>

@@ -363,6 +363,14 @@
         <source>Monitor layout</source>
         <translation>모니터 배치</translation>
     </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>가로 스크롤 막대</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>세로 스크롤 막대</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>

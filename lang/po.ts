@@ -363,6 +363,14 @@
         <source>Monitor layout</source>
         <translation>Disposição dos monitores</translation>
     </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barra de rolagem horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barra de rolagem vertical</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>

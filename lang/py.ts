@@ -363,6 +363,14 @@
         <source>Monitor layout</source>
         <translation>Расположение мониторов</translation>
     </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Горизонтальная полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Вертикальная полоса прокрутки</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>

@@ -76,6 +76,8 @@ Item {
         width: 30
         height: 30
         source: "../Images/btn-monitordelete-b.png"
+        // Only a monitor's controls are told of.
+        Accessible.ignored: !model.display
         Accessible.role: Accessible.Button
         Accessible.name: qsTranslate("mainWidget", "Delete")
         Accessible.onPressAction: cell.editor.askDeleteCell(index)
@@ -102,6 +104,7 @@ Item {
         color: Style.white
         border.width: 1
         border.color: Style.blue
+        Accessible.ignored: !model.display
         Accessible.role: Accessible.ButtonDropDown
         Accessible.name: qsTranslate("mainWidget", "Port: %1").arg(model.portname)
         Accessible.onPressAction: cell.editor.activateCell(index)

@@ -1244,6 +1244,12 @@ Rectangle {
         width: side_panel.x - x
         height: mainlist.height - y - 1
 
+        // The scroll bars come from the control; they are told of by name.
+        Component.onCompleted: {
+            __horizontalScrollBar.Accessible.name = qsTr("Horizontal scroll bar")
+            __verticalScrollBar.Accessible.name = qsTr("Vertical scroll bar")
+        }
+
         Item {
             id: grid_content
             objectName: "grid_content"

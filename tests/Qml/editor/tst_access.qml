@@ -128,7 +128,9 @@ Item {
                 { tag: "Settings", item: "settings_button", role: Accessible.ButtonMenu, name: "Settings" },
                 { tag: "grid", item: "grid", role: Accessible.Grouping, name: "Monitor layout" },
                 { tag: "port button", item: "port_button", in: [2, 3], role: Accessible.ButtonDropDown, name: "Port: P2" },
-                { tag: "delete mark", item: "delete_icon", in: [2, 3], role: Accessible.Button, name: "Delete" },
+                { tag: "delete mark", item: "delete_icon", in: [2, 3], role: Accessible.Button, name: "Delete", ignored: false },
+                { tag: "an empty cell's hidden delete mark is left out", item: "delete_icon", in: [2, 4], ignored: true },
+                { tag: "an empty cell's hidden port button is left out", item: "port_button", in: [2, 4], ignored: true },
                 { tag: "status marker lit", item: "status_marker_2", role: Accessible.ListItem, name: "P2", selected: true },
                 { tag: "status marker", item: "status_marker_6", role: Accessible.ListItem, name: "S2", selected: false },
                 { tag: "resolution list", item: "resolution_box", role: Accessible.ComboBox, name: "Resolution", description: "1920 * 1080" },
@@ -136,7 +138,9 @@ Item {
                 { tag: "portrait", item: "vertical_button", role: Accessible.RadioButton, name: "Portrait", checked: false },
                 { tag: "zoom slider", item: "ratio_slider", role: Accessible.Slider, name: "Ratio" },
                 { tag: "zoom box", item: "ratio_box", role: Accessible.SpinBox, name: "Ratio" },
-                { tag: "file name", item: "name_strip", role: Accessible.StaticText, name: "New Object", description: "" }
+                { tag: "file name", item: "name_strip", role: Accessible.StaticText, name: "New Object", description: "" },
+                { tag: "grid's horizontal scroll bar", item: "grid_area", bar: "__horizontalScrollBar", role: Accessible.ScrollBar, name: "Horizontal scroll bar" },
+                { tag: "grid's vertical scroll bar", item: "grid_area", bar: "__verticalScrollBar", role: Accessible.ScrollBar, name: "Vertical scroll bar" }
             ]
         }
 
@@ -145,6 +149,12 @@ Item {
             place(2, 2, "1920 * 1080")
             place(2, 3)
             var item = child(data.item, data.in ? cellItem(data.in[0], data.in[1]) : editor)
+            if (data.bar)
+                item = item[data.bar]
+            if (data.ignored !== undefined)
+                compare(item.Accessible.ignored, data.ignored)
+            if (data.role === undefined)
+                return
             compare(item.Accessible.role, data.role)
             compare(item.Accessible.name, data.name)
             if (data.selected !== undefined)
