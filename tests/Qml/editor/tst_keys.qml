@@ -298,6 +298,49 @@ Item {
                 closeDialog()
         }
 
+        // The side panel's controls with the keyboard do what the pointer
+        // does on them.
+        function test_side_panel_keys_data() {
+            return [
+                { tag: "Down on the resolution list", item: "resolution_box", key: Qt.Key_Down, check: "resolution" },
+                { tag: "Enter on the portrait button", item: "vertical_button", key: Qt.Key_Return, check: "portrait" },
+                { tag: "Space on the portrait button", item: "vertical_button", key: Qt.Key_Space, check: "portrait" },
+                { tag: "Enter on the landscape button changes nothing", item: "horizontal_button", key: Qt.Key_Return, check: "unchanged" },
+                { tag: "Enter on the first port's marker", item: "status_marker_1", key: Qt.Key_Return, check: "marker" },
+                { tag: "Right on the ratio slider", item: "ratio_slider", key: Qt.Key_Right, check: "zoom" }
+            ]
+        }
+
+        function test_side_panel_keys(data) {
+            openNewEditor()
+            place(2, 2, "1920 * 1080")
+            place(2, 3)
+            main.is_saved = 1
+            var box = child("resolution_box")
+            var entry = box.currentIndex
+            child(data.item).forceActiveFocus()
+            keyClick(data.key)
+            var c = cellOf(2, 3)
+            if (data.check === "resolution") {
+                compare(box.currentIndex, entry + 1)
+                compare(c.width + " * " + c.height, box.textAt(entry + 1))
+                compare(main.is_saved, 0)
+            } else if (data.check === "portrait") {
+                compare(editor.s_orientation, "v")
+                compare([c.width, c.height, c.orientation], [1080, 1920, "v"])
+                compare(main.is_saved, 0)
+            } else if (data.check === "unchanged") {
+                compare([c.width, c.height, c.orientation], [1920, 1080, "h"])
+                compare(main.is_saved, 1)
+            } else if (data.check === "marker") {
+                compare(editor.m_index, cellIndex(2, 2))
+                compare(editor.status_port, 1)
+            } else if (data.check === "zoom") {
+                compare(editor.zoom_value, 101)
+                compare(child("ratio_box").value, 101)
+            }
+        }
+
         function test_shortcuts_data() {
             return [
                 { tag: "Ctrl+N asks with unsaved monitors", seq: [Qt.Key_N, Qt.ControlModifier], place: true,
