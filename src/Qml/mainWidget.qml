@@ -612,9 +612,9 @@ Rectangle {
     function closeMenuBar() {
         var hadFocus = focusInside(menu_loader)
         menu_loader.visible = false
-        // A command that opened a dialog has the keyboard now; otherwise it
-        // goes back to the menu's button.
-        if (hadFocus && menu_button && focusInside(menu_loader))
+        // A command that opened a dialog has given the keyboard to it;
+        // otherwise it goes back to the menu's button.
+        if (hadFocus && menu_button && !focusInside(dialog_Qml) && !focusInside(upload_Qml))
             menu_button.forceActiveFocus(Qt.OtherFocusReason)
     }
 

@@ -277,7 +277,9 @@ Item {
                 { tag: "second entry of the settings menu", button: "settings_button", open: Qt.Key_Return,
                   keys: [Qt.Key_Down, Qt.Key_Space], focus: "", dialog: "mouse_position_setting.qml" },
                 { tag: "first entry of the settings menu", button: "settings_button", open: Qt.Key_Return,
-                  keys: [Qt.Key_Return], focus: "", dialog: "mouse_speed_setting.qml" }
+                  keys: [Qt.Key_Return], focus: "", dialog: "mouse_speed_setting.qml" },
+                { tag: "an entry without a dialog gives the keyboard back", button: "file_button", open: Qt.Key_Return,
+                  keys: [Qt.Key_Return], focus: "file_button", dialog: "" }
             ]
         }
 
