@@ -295,7 +295,7 @@
     <message>
         <location line="+75"/>
         <source>Save to local</source>
-        <translation>Guardar en local</translation>
+        <translation>Guardar en PC</translation>
     </message>
     <message>
         <location line="+37"/>

@@ -295,7 +295,7 @@
     <message>
         <location line="+75"/>
         <source>Save to local</source>
-        <translation>Enregistrer en local</translation>
+        <translation>Sauver en local</translation>
     </message>
     <message>
         <location line="+37"/>

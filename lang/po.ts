@@ -295,7 +295,7 @@
     <message>
         <location line="+75"/>
         <source>Save to local</source>
-        <translation>Salvar localmente</translation>
+        <translation>Salvar no PC</translation>
     </message>
     <message>
         <location line="+37"/>

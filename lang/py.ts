@@ -136,7 +136,7 @@
     <message>
         <location line="-388"/>
         <source>Unselected</source>
-        <translation>Не выбран</translation>
+        <translation>Без порта</translation>
     </message>
     <message>
         <location line="+133"/>
@@ -295,7 +295,7 @@
     <message>
         <location line="+75"/>
         <source>Save to local</source>
-        <translation>Сохранить локально</translation>
+        <translation>На компьютер</translation>
     </message>
     <message>
         <location line="+37"/>

@@ -78,7 +78,7 @@ Rectangle {
         DialogButton {
             id: del_ok
             objectName: "del_ok"
-            x: 35
+            x: del_cancel.x - 10 - width
             y: 30
             width: 60
             height: 24
@@ -88,12 +88,21 @@ Rectangle {
             activeFocusOnTab: true
             onClicked: del_dialog.accepted()
         }
+        // Wider where "Cancel" reads longer (German "Abbrechen"), growing
+        // to the left; the right edge stays.
+        TextMetrics {
+            id: cancel_metrics
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontSmall
+            font.bold: true
+            text: del_cancel.text
+        }
         DialogButton {
             id: del_cancel
             objectName: "del_cancel"
-            x: 105
+            x: 165 - width
             y: 30
-            width: 60
+            width: Math.max(60, Math.ceil(cancel_metrics.advanceWidth) + 12)
             height: 24
             radius: 5
             pixelSize: Style.fontSmall
