@@ -77,6 +77,19 @@ Rectangle {
         main.ismain = 0
         loadResolutionResource()
         initAllUI()
+        // The keyboard starts in the editor (on itself, where no mark
+        // shows): the first Tab reaches its first control.
+        forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    // The editor itself is no stop of the Tab chain; while it holds the
+    // keyboard, Tab and Shift+Tab go on from it.
+    Keys.onPressed: {
+        var step = tabStep(event)
+        if (step !== 0 && mainlist.Window.activeFocusItem === mainlist) {
+            moveFocusFrom(mainlist, step > 0)
+            event.accepted = true
+        }
     }
 
     // ---------------------------------------------------------------

@@ -60,6 +60,29 @@ Item {
             }
         }
 
+        // A new editor has the keyboard, where no mark shows; the first Tab
+        // reaches its first control.
+        function test_editor_starts_with_the_keyboard_data() {
+            return [
+                { tag: "new arrangement", template: 0 },
+                { tag: "template", template: 3 }
+            ]
+        }
+
+        function test_editor_starts_with_the_keyboard(data) {
+            if (data.template)
+                openTemplate(data.template)
+            else
+                openNewEditor()
+            verify(editor.activeFocus, "focus on " + focused())
+            keyClick(Qt.Key_Tab)
+            verify(child("about_logo").activeFocus, "focus on " + focused())
+            // Shift+Tab from the editor leaves it backwards.
+            editor.forceActiveFocus()
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(focused() !== editor && focused() !== null, "focus on " + focused())
+        }
+
         // Open popups of the grid come right after it in the chain.
         function test_tab_reaches_open_port_list() {
             openNewEditor()
