@@ -180,6 +180,26 @@ def scenario_tree_home(home):
         close_by(app, question, "Cancel")
         wait_for(app.root, ROLE_COMBO_BOX, "English", what="the language list back at English")
 
+        # German, confirmed: stored as 4, and the names that are not shown
+        # (templates, header, the list's description) follow at once.
+        press(wait_for(combo, ROLE_MENU_ITEM, "Deutsch"))
+        question = open_dialog(app, ROLE_DIALOG, "Question", "the language question")
+        expect_description(question, "Language setting\uff1aDeutsch", "the language question")
+        close_by(app, question, "OK")
+        wait_for(app.root, ROLE_PUSH_BUTTON, "Vorlage 1: P1, P2, P3, P4 in einer Reihe", what="template 1 in German")
+        expect_controls(app.root, ROLE_PUSH_BUTTON, ["Minimieren", "Schließen", "Über", "Neu", "Öffnen",
+                                                     "Vorlage 2: Reihe 1: P1, leer, leer; Reihe 2: P2, P3, P4",
+                                                     "Vorlage 9: P1, P2, P3, P4 untereinander",
+                                                     "broken.dl öffnen"],
+                        "home page in German")
+        combo = wait_for(app.root, ROLE_COMBO_BOX, "Deutsch")
+        if combo.description != "Sprache":
+            fail("the language list is described as %r in German" % combo.description)
+        conf = os.path.join(home, ".config", orvatest.ORGANISATION, orvatest.APP_TITLE + ".conf")
+        with open(conf) as f:
+            if "language=4" not in f.read().split():
+                fail("German is not stored as language 4")
+
 
 def scenario_tree_editor(home):
     """The dialogs reached from the editor: opened with the pointer (the
