@@ -670,7 +670,8 @@ Rectangle {
         // The list's focus mark goes round its scroll view.
         FocusMark {
             target: recentScroll
-            visible: recentList.activeFocus
+            // Not while the open button inside the list has the focus.
+            visible: Window.activeFocusItem === recentList
         }
 
         Image {
