@@ -17,6 +17,7 @@ PACKAGES := build-essential cmake pkg-config git \
 	clang libclang-rt-dev python3 \
 	xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri \
 	fonts-liberation fonts-noto-cjk librsvg2-bin desktop-file-utils appstream
+PACKAGES += python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon  # accessibility tests (AT-SPI)
 
 .PHONY: all deps configure build run test test-asan fuzz lupdate install clean
 

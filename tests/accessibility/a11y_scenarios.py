@@ -16,6 +16,7 @@ Scenarios:
   tree-foreword    the small-screen notice, and the main window after it
   press-new        "New", found by role and name and pressed, opens the editor
   keyboard-home    the home page and its dialogs with the keyboard alone
+  keyboard-dialogs the mouse dialogs with the keyboard (opened with the pointer)
 """
 
 import json
@@ -118,6 +119,9 @@ def scenario_tree_home(home):
     seed_recent(home, RECENT)
     with atspi.App(APP, home) as app:
         home_page(app)
+        frames = [f.name for f in atspi.find_all(app.root, ROLE_FRAME)]
+        if frames != [orvatest.APP_TITLE]:
+            fail("the window is announced as %s" % frames)
         expect_named(app.root, "home page")
         expect_controls(app.root, ROLE_PUSH_BUTTON, HOME_BUTTONS, "home page")
         expect_controls(app.root, ROLE_COMBO_BOX, ["English"], "home page")
@@ -244,6 +248,83 @@ def scenario_tree_editor(home):
         expect_description(popup, "Please check connection before saving to device.", "the upload popup")
         expect_controls(popup, ROLE_PUSH_BUTTON, ["Close", "Next"], "the upload popup")
         close_by(app, popup, "Close")
+
+
+def scenario_keyboard_dialogs(home):
+    """The mouse dialogs with the keyboard: Tab goes round inside, Space
+    ticks, the arrows move the slider, Escape discards as the close mark
+    does, Enter on "OK" keeps."""
+    import orva_driver as drive
+    drive.FAILURE_SHOT = os.path.join(os.getcwd(), "a11y-keyboard-dialogs-failure.png")
+    with atspi.App(APP, home) as app:
+        press(home_page(app))
+        wait_gone(app.root, ROLE_PUSH_BUTTON, "New")
+        drive.wait_still()
+        window = atspi.window_of(app.program, 1280, 720)
+
+        def open_speed():
+            drive.open_settings_entry("acceleration")
+            atspi.focus_window(window)
+            return wait_focus(app.root, ROLE_DIALOG, "Mouse Acceleration")
+
+        def state():
+            dialog = wait_for(app.root, ROLE_DIALOG, "Mouse Acceleration")
+            box = wait_for(dialog, ROLE_CHECK_BOX, "Mouse Acceleration")
+            slider = wait_for(dialog, ROLE_SLIDER, "Acceleration level")
+            return atspi.has_state(box, atspi.pyatspi.STATE_CHECKED), atspi.value_of(slider)
+
+        open_speed()
+        if state() != (False, 0):
+            fail("a new arrangement's acceleration dialog shows %s" % (state(),))
+        ring = [(ROLE_PUSH_BUTTON, "Close"), (ROLE_CHECK_BOX, "Mouse Acceleration")]
+        for role, name in ring:
+            keys("Tab")
+            wait_focus(app.root, role, name)
+        keys("space")
+        orvatest.wait_until(lambda: state()[0], 5, "Space to tick the box")
+        keys("Tab")
+        wait_focus(app.root, ROLE_SLIDER, "Acceleration level")
+        keys("Right", "Right", "Right")
+        orvatest.wait_until(lambda: state() == (True, 3), 5, "the arrows to move the slider to 3")
+        for role, name in [(ROLE_PUSH_BUTTON, "OK"), (ROLE_PUSH_BUTTON, "Close"), (ROLE_CHECK_BOX, "Mouse Acceleration")]:
+            keys("Tab")
+            wait_focus(app.root, role, name)
+        keys("shift+Tab", "shift+Tab")
+        wait_focus(app.root, ROLE_PUSH_BUTTON, "OK")
+        # Escape discards, as the close mark does.
+        keys("Escape")
+        wait_gone(app.root, ROLE_DIALOG, "Mouse Acceleration")
+        open_speed()
+        if state() != (False, 0):
+            fail("Escape kept the acceleration dialog's changes: %s" % (state(),))
+        # Enter on "OK" keeps them.
+        keys("Tab", "Tab")
+        wait_focus(app.root, ROLE_CHECK_BOX, "Mouse Acceleration")
+        keys("space", "Tab", "Right", "Right", "Tab")
+        wait_focus(app.root, ROLE_PUSH_BUTTON, "OK")
+        keys("Return")
+        wait_gone(app.root, ROLE_DIALOG, "Mouse Acceleration")
+        open_speed()
+        if state() != (True, 2):
+            fail("OK with Enter did not keep acceleration on at level 2: %s" % (state(),))
+        keys("Escape")
+        wait_gone(app.root, ROLE_DIALOG, "Mouse Acceleration")
+
+        # Position: Space on a choice, then Enter on "OK".
+        drive.open_settings_entry("position")
+        atspi.focus_window(window)
+        wait_focus(app.root, ROLE_DIALOG, "Mouse position")
+        tab_to(app, ROLE_RADIO_BUTTON, "Upper right")
+        keys("space")
+        tab_to(app, ROLE_PUSH_BUTTON, "OK")
+        keys("Return")
+        wait_gone(app.root, ROLE_DIALOG, "Mouse position")
+        drive.open_settings_entry("position")
+        dialog = wait_for(app.root, ROLE_DIALOG, "Mouse position")
+        checked = [a.name for a in atspi.find_all(dialog, ROLE_RADIO_BUTTON)
+                   if atspi.has_state(a, atspi.pyatspi.STATE_CHECKED)]
+        if checked != ["Upper right"]:
+            fail("the position chosen with the keyboard was not kept: %s" % checked)
 
 
 def scenario_tree_foreword(home):
@@ -387,6 +468,7 @@ SCENARIOS = {
     "tree-home": scenario_tree_home,
     "tree-editor": scenario_tree_editor,
     "tree-foreword": scenario_tree_foreword,
+    "keyboard-dialogs": scenario_keyboard_dialogs,
     "press-new": scenario_press_new,
     "keyboard-home": scenario_keyboard_home,
 }
