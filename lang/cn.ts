@@ -343,12 +343,12 @@
     <message>
         <location line="+61"/>
         <source>Primary</source>
-        <translation>主要</translation>
+        <translation>主设备</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Secondary</source>
-        <translation>次要</translation>
+        <translation>副设备</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -379,6 +379,70 @@
         <location line="+21"/>
         <source>Input the file name</source>
         <translation>输入文件名</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>第 %1 行，第 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>no resolution</source>
+        <translation>未选分辨率</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>端口：%1</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>已占用</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Monitor layout</source>
+        <translation>显示器布局</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平滚动条</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直滚动条</translation>
     </message>
 </context>
 <context>

@@ -343,12 +343,12 @@
     <message>
         <location line="+61"/>
         <source>Primary</source>
-        <translation>主要</translation>
+        <translation>主裝置</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Secondary</source>
-        <translation>次要</translation>
+        <translation>副裝置</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -379,6 +379,70 @@
         <location line="+21"/>
         <source>Input the file name</source>
         <translation>輸入檔案名稱</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>第 %1 列，第 %2 欄：%3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>無法使用</translation>
+    </message>
+    <message>
+        <source>no resolution</source>
+        <translation>未選解析度</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>橫向</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>直向</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>橫向</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>直向</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>連接埠：%1</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>已使用</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Monitor layout</source>
+        <translation>螢幕配置</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平捲軸</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直捲軸</translation>
     </message>
 </context>
 <context>

@@ -257,7 +257,7 @@
         <location line="+102"/>
         <location line="+584"/>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="-687"/>
@@ -379,6 +379,70 @@
         <location line="+21"/>
         <source>Input the file name</source>
         <translation>ファイル名を入力</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>%1 行目、%2 列目: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>使用不可</translation>
+    </message>
+    <message>
+        <source>no resolution</source>
+        <translation>解像度なし</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>横向き</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>縦向き</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向き</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦向き</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>ポート: %1</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Monitor layout</source>
+        <translation>モニター配置</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>水平スクロールバー</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>垂直スクロールバー</translation>
     </message>
 </context>
 <context>

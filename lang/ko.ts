@@ -380,6 +380,70 @@
         <source>Input the file name</source>
         <translation>파일 이름 입력</translation>
     </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>%1행 %2열: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>no resolution</source>
+        <translation>해상도 없음</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>가로</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>세로</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>가로</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>세로</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>포트: %1</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>사용 중</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Monitor layout</source>
+        <translation>모니터 배치</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>가로 스크롤 막대</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>세로 스크롤 막대</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>

@@ -368,7 +368,7 @@
     <message>
         <location line="+75"/>
         <source>Save to local</source>
-        <translation>Salvar</translation>
+        <translation>Salvar no PC</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -379,6 +379,70 @@
         <location line="+21"/>
         <source>Input the file name</source>
         <translation>Digite o nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>indisponível</translation>
+    </message>
+    <message>
+        <source>no resolution</source>
+        <translation>sem resolução</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>paisagem</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>retrato</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paisagem</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Porta: %1</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Portas</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>em uso</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Monitor layout</source>
+        <translation>Disposição dos monitores</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barra de rolagem horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barra de rolagem vertical</translation>
     </message>
 </context>
 <context>

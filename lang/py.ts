@@ -209,7 +209,7 @@
     <message>
         <location line="-388"/>
         <source>Unselected</source>
-        <translation>Нет</translation>
+        <translation>Без порта</translation>
     </message>
     <message>
         <location line="+133"/>
@@ -368,7 +368,7 @@
     <message>
         <location line="+75"/>
         <source>Save to local</source>
-        <translation>Сохранить</translation>
+        <translation>На компьютер</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -379,6 +379,70 @@
         <location line="+21"/>
         <source>Input the file name</source>
         <translation>Введите имя файла</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пустая</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>недоступна</translation>
+    </message>
+    <message>
+        <source>no resolution</source>
+        <translation>разрешение не выбрано</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>альбомная</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>книжная</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Альбомная</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Книжная</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Порт: %1</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Порты</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>занят</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Monitor layout</source>
+        <translation>Расположение мониторов</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Горизонтальная полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Вертикальная полоса прокрутки</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,10 @@ import "."
 
 // A drop-down menu of the editor's head bar: a column of entries, each
 // running an editor command (mainlist.doMenuEvent) when pressed.
+// Keys (once the menu has the focus, see focusEntry): the up and down
+// arrows move between the entries, Enter or Space runs one, Escape closes
+// the menu and Tab closes it and goes on from its button
+// (mainlist.closeMenuByKey).
 Rectangle {
     id: menu
     // [{ "text": ..., "command": n }, ...]
@@ -16,6 +20,21 @@ Rectangle {
     border.width: 1
     border.color: Style.blue
 
+    Accessible.role: Accessible.PopupMenu
+
+    // Gives the keyboard to entry i.
+    function focusEntry(i) {
+        var item = entry_items.itemAt((i + entry_items.count) % entry_items.count)
+        if (item)
+            item.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    // Runs entry i's command and closes the menu, as a press on it does.
+    function runEntry(i) {
+        mainlist.doMenuEvent(menu.entries[i].command)
+        mainlist.closeMenuBar()
+    }
+
     // Any press on the menu closes it; an entry's press runs its command
     // first and then reaches this area.
     MouseArea {
@@ -28,19 +47,56 @@ Rectangle {
         y: 2
         spacing: 1
         Repeater {
+            id: entry_items
             model: menu.entries
             delegate: Rectangle {
+                id: entry
+                // Under the pointer or holding the keyboard.
+                readonly property bool lit: entry_mouse.containsMouse || entry.activeFocus
                 width: menu.width - 2
                 height: 28
                 radius: 5
-                color: entry_mouse.containsMouse ? Style.blue : menu.entryColor
+                color: lit ? Style.blue : menu.entryColor
+                objectName: "menuItem" + modelData.command
+
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: modelData.text
+                Accessible.focusable: true
+                Accessible.onPressAction: menu.runEntry(index)
+                Keys.onPressed: {
+                    switch (event.key) {
+                    case Qt.Key_Return:
+                    case Qt.Key_Enter:
+                    case Qt.Key_Space:
+                        menu.runEntry(index)
+                        break
+                    case Qt.Key_Up:
+                        menu.focusEntry(index - 1)
+                        break
+                    case Qt.Key_Down:
+                        menu.focusEntry(index + 1)
+                        break
+                    case Qt.Key_Escape:
+                        mainlist.closeMenuByKey(0)
+                        break
+                    case Qt.Key_Tab:
+                    case Qt.Key_Backtab:
+                        mainlist.closeMenuByKey(mainlist.tabStep(event))
+                        break
+                    default:
+                        return
+                    }
+                    event.accepted = true
+                }
+
                 Text {
                     anchors.centerIn: parent
                     text: modelData.text
                     font.family: Style.fontFamily
                     font.pixelSize: Style.fontNormal
                     font.weight: Font.Thin
-                    color: entry_mouse.containsMouse ? Style.paper : Style.blue
+                    color: entry.lit ? Style.paper : Style.blue
+                    Accessible.ignored: true
                 }
                 MouseArea {
                     id: entry_mouse
@@ -52,6 +108,9 @@ Rectangle {
                         mainlist.doMenuEvent(modelData.command)
                         mouse.accepted = false
                     }
+                }
+                FocusMark {
+                    anchors.margins: 2
                 }
             }
         }

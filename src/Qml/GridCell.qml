@@ -4,6 +4,9 @@ import "."
 // One cell of the editor's grid, the delegate of its cell model: empty,
 // out of reach (grey), or a monitor with its delete mark and port button.
 // The pointer over an empty cell in reach shows the add tile.
+// The cell under the keyboard cursor takes the focus (not through Tab: the
+// grid is one stop of the Tab chain, and the arrow keys move in it); its
+// keys go to the editor (mainlist.cellKey).
 Item {
     id: cell
     // The editor (mainWidget.qml) whose grid this cell belongs to.
@@ -19,6 +22,22 @@ Item {
                                         && !editor.add_hint_suppressed
                                         && !model.display && model.enable
                                         && editor.curmonitornum < editor.maxPort
+
+    // What a screen reader says of the cell: its place as the user counts
+    // (row and column from 1) and what it holds.
+    readonly property string content: model.display
+        ? cell.editor.monitorDescription(model.portname, model.width, model.height, model.orientation)
+        : model.enable ? qsTranslate("mainWidget", "empty") : qsTranslate("mainWidget", "not available")
+
+    Accessible.role: Accessible.Cell
+    Accessible.name: qsTranslate("mainWidget", "Row %1, column %2: %3").arg(model.row).arg(model.col).arg(cell.content)
+    Accessible.focusable: true
+    Accessible.selectable: model.display
+    Accessible.selected: model.display && model.showborder
+    // Press: as Enter on the cell (place a monitor, or open the port list).
+    Accessible.onPressAction: cell.editor.activateCell(index)
+
+    Keys.onPressed: cell.editor.cellKey(index, event)
 
     Rectangle {
         anchors.fill: parent
@@ -49,6 +68,7 @@ Item {
     }
 
     Image {
+        id: delete_icon
         objectName: "delete_icon"
         visible: model.display
         x: monitor_picture.x + monitor_picture.width - width
@@ -56,12 +76,20 @@ Item {
         width: 30
         height: 30
         source: "../Images/btn-monitordelete-b.png"
+        // Only a monitor's controls are told of.
+        Accessible.ignored: !model.display
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTranslate("mainWidget", "Delete")
+        Accessible.onPressAction: cell.editor.askDeleteCell(index)
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onPressed: cell.editor.cellPressed(index, cell.x + parent.x + mouse.x,
-                                               cell.y + parent.y + mouse.y)
-            onClicked: cell.editor.openDelDialog()
+            // The question opens as the mark is pressed.
+            onPressed: {
+                cell.editor.cellPressed(index, cell.x + parent.x + mouse.x,
+                                        cell.y + parent.y + mouse.y)
+                cell.editor.openDelDialog()
+            }
         }
     }
 
@@ -76,6 +104,10 @@ Item {
         color: Style.white
         border.width: 1
         border.color: Style.blue
+        Accessible.ignored: !model.display
+        Accessible.role: Accessible.ButtonDropDown
+        Accessible.name: qsTranslate("mainWidget", "Port: %1").arg(model.portname)
+        Accessible.onPressAction: cell.editor.activateCell(index)
         Text {
             anchors.verticalCenter: parent.verticalCenter
             x: 10
@@ -85,6 +117,7 @@ Item {
             font.family: Style.fontFamily
             font.pixelSize: Style.fontNormal
             color: Style.blue
+            Accessible.ignored: true
         }
         DropDownArrow {}
         MouseArea {
@@ -111,5 +144,11 @@ Item {
         border.color: cell.showAddHint ? Style.selectOrange
                       : model.bordercolor === 1 ? Style.selectOrange : Style.errorRed
         visible: cell.showAddHint || (model.display && model.showborder)
+    }
+
+    // Inside the cell and inside its selection frame (the cells stand 2
+    // pixels apart, a ring outside would hide under the next cell).
+    FocusMark {
+        anchors.margins: 6
     }
 }

@@ -12,6 +12,8 @@ Rectangle {
     width: Math.min(path_metrics.width + 10, maxWidth)
     height: 22
     color: Style.white
+    Accessible.role: Accessible.ToolTip
+    Accessible.name: text
     border.width: 1
     border.color: Style.grey
     TextMetrics {
@@ -30,5 +32,6 @@ Rectangle {
         font.family: Style.fontFamily
         font.pixelSize: Style.fontSmall
         color: Style.placedBlue
+        Accessible.ignored: true
     }
 }

@@ -3,6 +3,10 @@ import "."
 
 // The port list of the port button: "Unselected" and the ports, taken
 // ones greyed. Placed by the editor in grid coordinates.
+// The lit row (the monitor's own port on opening, then the row under the
+// pointer or the keyboard cursor) is `editor.port_list_row`; the list is
+// one stop of the Tab chain and its keys go to the editor
+// (mainlist.portListKey).
 Rectangle {
     id: port_list
     // The editor (mainWidget.qml) and its port model.
@@ -16,6 +20,18 @@ Rectangle {
     border.width: 1
     border.color: Style.blue
 
+    activeFocusOnTab: true
+    // The focus goes on to the lit row, which a screen reader then reads.
+    onActiveFocusChanged: if (activeFocus) port_list.editor.focusPortRow()
+
+    Accessible.role: Accessible.List
+    Accessible.name: qsTranslate("mainWidget", "Ports")
+
+    // The row item of port p.
+    function rowItem(p) {
+        return rows.itemAt(p)
+    }
+
     // Presses on grey rows stop here.
     MouseArea {
         anchors.fill: parent
@@ -25,18 +41,33 @@ Rectangle {
         Repeater {
             id: rows
             delegate: Rectangle {
+                id: row
+                readonly property bool lit: port_list.editor.port_list_row === index
                 objectName: "port_row_" + index
                 width: 100
                 height: 28
-                color: model.enable && port_list.editor.port_list_row === index ? Style.blue : "transparent"
+                color: lit ? Style.blue : "transparent"
+
+                Accessible.role: Accessible.ListItem
+                Accessible.name: model.name
+                // A taken port is said to be in use (only the monitor's own
+                // port can be chosen among them, which changes nothing).
+                Accessible.description: model.enable || index === port_list.editor.port_list_current
+                                        ? "" : qsTranslate("mainWidget", "in use")
+                Accessible.focusable: true
+                Accessible.selectable: true
+                Accessible.selected: index === port_list.editor.port_list_current
+                Accessible.onPressAction: port_list.editor.choosePortByKey(index)
+                Keys.onPressed: port_list.editor.portListKey(event)
+
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 10
                     text: model.name
                     font.family: Style.fontFamily
                     font.pixelSize: Style.fontNormal
-                    color: !model.enable ? Style.grey
-                           : port_list.editor.port_list_row === index ? Style.paper : Style.blue
+                    color: row.lit ? Style.paper : !model.enable ? Style.grey : Style.blue
+                    Accessible.ignored: true
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -45,6 +76,9 @@ Rectangle {
                     cursorShape: Qt.PointingHandCursor
                     onEntered: port_list.editor.port_list_row = index
                     onPressed: port_list.editor.choosePort(index)
+                }
+                FocusMark {
+                    anchors.margins: 2
                 }
             }
         }

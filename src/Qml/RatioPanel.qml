@@ -15,7 +15,9 @@ Item {
     height: 54
 
     Text {
+        id: heading
         x: 20
+        Accessible.ignored: true
         text: qsTranslate("mainWidget", "Ratio")
         font.family: Style.fontFamily
         font.pixelSize: Style.fontNormal
@@ -33,7 +35,9 @@ Item {
         maximumValue: 150
         stepSize: 1
         value: 100
+        Accessible.name: heading.text
         onValueChanged: panel.valueMoved(value)
+        FocusMark {}
     }
 
     SpinBox {
@@ -61,6 +65,8 @@ Item {
                 border.color: Style.grey
             }
         }
+        Accessible.name: heading.text
         onValueChanged: panel.valueMoved(value)
+        FocusMark {}
     }
 }

@@ -4,7 +4,8 @@ import QtQuick.Controls.Styles 1.4
 import "."
 
 // The resolution list and the orientation buttons of the editor's side
-// panel.
+// panel. The two orientation buttons are a pair of radio buttons: each is
+// a stop of the Tab chain, Enter or Space chooses it.
 Item {
     id: panel
     property alias model: resolution_box.model
@@ -28,15 +29,31 @@ Item {
         width: 55
         height: 55
         source: "../Images/" + picture + (lit ? "-h.png" : "-n.png")
+        activeFocusOnTab: true
+        Accessible.role: Accessible.RadioButton
+        Accessible.checkable: true
+        Accessible.checked: lit
+        Accessible.focusable: true
+        Accessible.onPressAction: button.chosen()
+        Accessible.onToggleAction: button.chosen()
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                button.chosen()
+                event.accepted = true
+            }
+        }
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onPressed: button.chosen()
         }
+        FocusMark {}
     }
 
     Text {
+        id: resolution_heading
         x: 20
+        Accessible.ignored: true
         text: qsTranslate("mainWidget", "Resolution")
         font.family: Style.fontFamily
         font.pixelSize: Style.fontNormal
@@ -52,6 +69,10 @@ Item {
         width: 190
         height: 28
         textRole: "resolution"
+        // Named by its heading; the entry shown is its description.
+        Accessible.name: resolution_heading.text
+        Accessible.description: currentText
+        Accessible.onPressAction: __popup.toggleShow()
         // Only the user's choice of an entry changes monitors; the
         // editor setting the entry to show a monitor changes nothing.
         onActivated: panel.entryActivated(index)
@@ -79,11 +100,13 @@ Item {
                 __selectedBackgroundColor: Style.blue
             }
         }
+        FocusMark {}
     }
 
     Text {
         x: 20
         y: 68
+        Accessible.ignored: true
         text: qsTranslate("mainWidget", "Screen Orientation")
         font.family: Style.fontFamily
         font.pixelSize: Style.fontNormal
@@ -95,6 +118,7 @@ Item {
         objectName: "horizontal_button"
         x: 45
         picture: "btn-horizontal"
+        Accessible.name: qsTranslate("mainWidget", "Landscape")
         lit: panel.orientation === "h"
         onChosen: panel.orientationChosen("h")
     }
@@ -103,6 +127,7 @@ Item {
         objectName: "vertical_button"
         x: 139
         picture: "btn-vertical"
+        Accessible.name: qsTranslate("mainWidget", "Portrait")
         lit: panel.orientation === "v"
         onChosen: panel.orientationChosen("v")
     }

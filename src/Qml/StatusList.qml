@@ -12,7 +12,12 @@ Item {
     width: 239
     height: 168
 
+    Accessible.role: Accessible.List
+    Accessible.name: heading.text
+
     Text {
+        id: heading
+        Accessible.ignored: true
         x: 20
         y: 15
         text: qsTranslate("mainWidget", "Status List")

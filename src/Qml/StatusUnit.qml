@@ -3,7 +3,8 @@ import "."
 
 // One switch unit of the status list: its name over its picture, with a
 // marker for each of its four ports; the port the editor shows is lit, and
-// a click on a marker selects the monitor on that port.
+// a click on a marker selects the monitor on that port. Each marker is a
+// stop of the Tab chain; Enter or Space there does what the click does.
 Item {
     id: unit
     property Item editor
@@ -14,8 +15,12 @@ Item {
     width: 176
     height: 20 + picture.height
 
+    Accessible.role: Accessible.Grouping
+    Accessible.name: label
+
     Text {
         id: name
+        Accessible.ignored: true
         font.family: Style.fontFamily
         font.pixelSize: Style.fontNormal
         color: Style.white
@@ -37,7 +42,23 @@ Item {
                     readonly property int port: unit.firstPort + index
                     readonly property bool lit: unit.editor.status_port === port
                     Rectangle {
+                        id: marker
                         objectName: "status_marker_" + parent.port
+                        readonly property int port: parent.port
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: unit.editor.getProtName(port)
+                        Accessible.focusable: true
+                        Accessible.selectable: true
+                        Accessible.selected: parent.lit
+                        Accessible.onPressAction: unit.editor.selectMonitor(port)
+                        Keys.onPressed: {
+                            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                                    || event.key === Qt.Key_Space) {
+                                unit.editor.selectMonitor(port)
+                                event.accepted = true
+                            }
+                        }
                         width: 14
                         height: 14
                         radius: 3
@@ -50,11 +71,16 @@ Item {
                             font.family: Style.fontFamily
                             font.pixelSize: Style.fontTiny
                             color: Style.white
+                            Accessible.ignored: true
                         }
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: unit.editor.selectMonitor(parent.parent.port)
+                            onClicked: unit.editor.selectMonitor(marker.port)
+                        }
+                        // White: the lit marker is orange itself.
+                        FocusMark {
+                            border.color: Style.white
                         }
                     }
                     Rectangle {

@@ -2,13 +2,25 @@ import QtQuick 2.7
 import "."
 
 // The editor's part of the window's head bar: the small logo (the about
-// box) and the "File" and "Settings" menu buttons.
+// box) and the "File" and "Settings" menu buttons. All three are stops of
+// the Tab chain; Enter or Space presses them, and the down arrow opens a
+// menu as well.
 Item {
     id: strip
-    // A menu button was clicked: the editor opens `file`, `menuWidth` wide,
-    // under `button`.
-    signal menuRequested(Item button, string file, int menuWidth)
+    // A menu button was clicked (byKey: from the keyboard, which then goes
+    // into the menu): the editor opens `file`, `menuWidth` wide, under
+    // `button`.
+    signal menuRequested(Item button, string file, int menuWidth, bool byKey)
     signal logoClicked()
+
+    // Enter, Return or Space (and the keys in `more`) run `action`.
+    function pressKey(event, action, more) {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space
+                || (more !== undefined && more.indexOf(event.key) !== -1)) {
+            action()
+            event.accepted = true
+        }
+    }
 
     width: 300
     height: 33
@@ -17,9 +29,15 @@ Item {
     component StripButton: Rectangle {
         id: button
         property alias text: label.text
-        signal clicked()
+        signal clicked(bool byKey)
         anchors.verticalCenter: parent.verticalCenter
         height: 30
+        activeFocusOnTab: true
+        Accessible.role: Accessible.ButtonMenu
+        Accessible.name: text
+        Accessible.focusable: true
+        Accessible.onPressAction: button.clicked(true)
+        Keys.onPressed: strip.pressKey(event, function () { button.clicked(true) }, [Qt.Key_Down])
         color: area.containsMouse ? Style.paper : Style.blue
         Text {
             id: label
@@ -27,14 +45,16 @@ Item {
             font.family: Style.fontFamily
             font.pixelSize: Style.fontNormal
             color: area.containsMouse ? Style.blue : Style.paper
+            Accessible.ignored: true
         }
         MouseArea {
             id: area
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: button.clicked()
+            onClicked: button.clicked(false)
         }
+        FocusMark {}
     }
 
     Image {
@@ -45,11 +65,19 @@ Item {
         height: 16
         source: "../logo_s.png"
         fillMode: Image.PreserveAspectFit
+        objectName: "about_logo"
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTranslate("mainWidget", "About")
+        Accessible.focusable: true
+        Accessible.onPressAction: strip.logoClicked()
+        Keys.onPressed: strip.pressKey(event, strip.logoClicked)
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onClicked: strip.logoClicked()
         }
+        FocusMark {}
     }
 
     StripButton {
@@ -58,7 +86,7 @@ Item {
         x: 85
         width: 80
         text: qsTranslate("mainWidget", "File")
-        onClicked: strip.menuRequested(file_button, "menu.qml", 130)
+        onClicked: strip.menuRequested(file_button, "menu.qml", 130, byKey)
     }
 
     StripButton {
@@ -67,6 +95,6 @@ Item {
         x: file_button.x + file_button.width + 5
         width: 90
         text: qsTranslate("mainWidget", "Settings")
-        onClicked: strip.menuRequested(settings_button, "mouse_menu.qml", 160)
+        onClicked: strip.menuRequested(settings_button, "mouse_menu.qml", 160, byKey)
     }
 }

@@ -50,8 +50,17 @@ Rectangle {
     property bool res_list_updating: false
     // Hides the add tile after a press until the pointer moves again.
     property bool add_hint_suppressed: false
-    // Row of the port list under the pointer (or of the current port).
+    // Row of the port list under the pointer or the keyboard cursor (on
+    // opening: the monitor's own port).
     property int port_list_row: -1
+    // The port of the monitor whose port list is open.
+    property int port_list_current: -1
+    onPort_list_rowChanged: if (focusInside(port_list)) focusPortRow()
+    // The cell under the keyboard cursor; it follows the selection.
+    property int key_index: 0
+    onM_indexChanged: if (m_index >= 0) key_index = m_index
+    // The title-strip button whose menu is open.
+    property Item menu_button: null
 
     ListModel { id: gridModel }
     ListModel { id: portModel }
@@ -68,6 +77,19 @@ Rectangle {
         main.ismain = 0
         loadResolutionResource()
         initAllUI()
+        // The keyboard starts in the editor (on itself, where no mark
+        // shows): the first Tab reaches its first control.
+        forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    // The editor itself is no stop of the Tab chain; while it holds the
+    // keyboard, Tab and Shift+Tab go on from it.
+    Keys.onPressed: {
+        var step = tabStep(event)
+        if (step !== 0 && mainlist.Window.activeFocusItem === mainlist) {
+            moveFocusFrom(mainlist, step > 0)
+            event.accepted = true
+        }
     }
 
     // ---------------------------------------------------------------
@@ -601,26 +623,52 @@ Rectangle {
     }
 
     function closeMenuBar() {
+        var hadFocus = focusInside(menu_loader)
         menu_loader.visible = false
+        // A command that opened a dialog has given the keyboard to it;
+        // otherwise it goes back to the menu's button.
+        if (hadFocus && menu_button && !focusInside(dialog_Qml) && !focusInside(upload_Qml))
+            menu_button.forceActiveFocus(Qt.OtherFocusReason)
     }
 
-    function showMenu(button, file, menuWidth) {
+    function showMenu(button, file, menuWidth, byKey) {
         hiddenPortlistDialog()
         hiddenDelDialog()
+        menu_button = button
         menu_loader.source = file
         menu_loader.width = menuWidth
         menu_loader.x = title_strip.x + button.x - (menuWidth - button.width) / 2
         menu_loader.y = title_strip.y + button.y + button.height
         menu_loader.visible = true
+        if (byKey && menu_loader.item)
+            menu_loader.item.focusEntry(0)
+    }
+
+    // Escape (step 0) or Tab (1) and Shift+Tab (-1) in an open menu: close
+    // it, back to its button, and for Tab on from there.
+    function closeMenuByKey(step) {
+        menu_loader.visible = false
+        var button = menu_button
+        if (!button)
+            return
+        button.forceActiveFocus(Qt.OtherFocusReason)
+        if (step !== 0)
+            moveFocusFrom(button, step > 0)
     }
 
     function hiddenPortlistDialog() {
+        var hadFocus = focusInside(port_list)
         port_list.visible = false
+        if (hadFocus)
+            focusCell(key_index)
         closeMenuBar()
     }
 
     function hiddenDelDialog() {
+        var hadFocus = focusInside(del_dialog)
         del_dialog.visible = false
+        if (hadFocus)
+            focusCell(key_index)
     }
 
     function hasUnsavedMonitors() {
@@ -851,6 +899,7 @@ Rectangle {
         port_list.y = (r + 2 >= matrix_Row) ? r * gridview_cell_h + 85 - port_list.height
                                             : r * gridview_cell_h + 85 + 28
         port_list_row = cell.portnum
+        port_list_current = cell.portnum
         port_list.visible = true
     }
 
@@ -865,11 +914,11 @@ Rectangle {
             portModel.setProperty(p, "enable", false)
         setPortColor(p)
         markModified()
-        port_list.visible = false
+        hideForKey(port_list)
     }
 
     function openDelDialog() {
-        port_list.visible = false
+        hideForKey(port_list)
         var z = zoom
         var left = (mouse_x - 5) * z
         if (mouse_x * z + 180 > gridSize * z)
@@ -877,6 +926,241 @@ Rectangle {
         del_dialog.x = left
         del_dialog.y = (mouse_y - 5) * z
         del_dialog.visible = true
+    }
+
+    // ---------------------------------------------------------------
+    // Keyboard and screen readers
+    // ---------------------------------------------------------------
+
+    // True when the item with the keyboard is `item` or inside it.
+    function focusInside(item) {
+        for (var p = mainlist.Window.activeFocusItem; p; p = p.parent)
+            if (p === item)
+                return true
+        return false
+    }
+
+    // Hides a popup of the grid; the keyboard it held goes back to the
+    // cell it belongs to.
+    function hideForKey(item) {
+        var hadFocus = focusInside(item)
+        item.visible = false
+        if (hadFocus)
+            focusCell(key_index)
+    }
+
+    // 1 for Tab, -1 for Shift+Tab (which may come as Backtab or as Tab
+    // with Shift), 0 for any other key.
+    function tabStep(event) {
+        if (event.key === Qt.Key_Backtab)
+            return -1
+        if (event.key === Qt.Key_Tab)
+            return (event.modifiers & Qt.ShiftModifier) ? -1 : 1
+        return 0
+    }
+
+    // Tab (forward) or Shift+Tab from `item`, which stands for a group
+    // (the grid, the port list) whose inner items are not in the chain.
+    function moveFocusFrom(item, forward) {
+        var next = item.nextItemInFocusChain(forward)
+        if (next)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
+    // What a monitor is, as a screen reader says it: "P1, 1920 × 1080,
+    // landscape".
+    function monitorDescription(portname, w, h, orientation) {
+        var res = w > 0 && h > 0 ? w + " \u00d7 " + h : qsTr("no resolution")
+        var orient = orientation === "v" ? qsTr("portrait") : qsTr("landscape")
+        return portname + ", " + res + ", " + orient
+    }
+
+    // Gives the keyboard to cell i and scrolls it into view.
+    function focusCell(i) {
+        var item = cells.itemAt(i)
+        if (!item)
+            return
+        key_index = i
+        revealCell(i)
+        item.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    function revealCell(i) {
+        var item = cells.itemAt(i)
+        var flick = grid_area.flickableItem
+        var z = zoom
+        var vw = grid_area.viewport.width, vh = grid_area.viewport.height
+        var left = item.x * z, top = item.y * z
+        var right = (item.x + item.width) * z, bottom = (item.y + item.height) * z
+        if (left < flick.contentX)
+            flick.contentX = left
+        else if (right > flick.contentX + vw)
+            flick.contentX = Math.min(right - vw, Math.max(0, flick.contentWidth - vw))
+        if (top < flick.contentY)
+            flick.contentY = top
+        else if (bottom > flick.contentY + vh)
+            flick.contentY = Math.min(bottom - vh, Math.max(0, flick.contentHeight - vh))
+    }
+
+    // Enter or Space on cell i (and a screen reader's press): as a press
+    // on an empty cell, a monitor is placed; on a monitor, it is selected
+    // and its port list opens with the keyboard in it.
+    function activateCell(i) {
+        focusCell(i)
+        var item = cells.itemAt(i)
+        var filled = gridModel.get(i).display
+        cellPressed(i, item.x + monitor_w / 2, item.y + monitor_h / 2)
+        if (!filled) {
+            gridBodyPressed()
+        } else if (m_index === i) {
+            openPortList(i)
+            port_list.forceActiveFocus(Qt.OtherFocusReason)
+        }
+    }
+
+    // Delete on cell i (and a screen reader's press of its delete mark):
+    // as a press on the monitor's delete mark, with the keyboard in the
+    // question.
+    function askDeleteCell(i) {
+        if (!gridModel.get(i).display)
+            return
+        focusCell(i)
+        var item = cells.itemAt(i)
+        // The middle of the delete mark.
+        cellPressed(i, item.x + monitor_w - 25, item.y + 25)
+        if (m_index !== i)
+            return
+        openDelDialog()
+        del_dialog.takeFocus()
+    }
+
+    // Keys of the cell with the keyboard: the arrows move over the grid
+    // (selecting the monitors they reach, as a press does, but placing
+    // none), Enter or Space and Delete as above, Tab and Shift+Tab leave
+    // the grid.
+    function cellKey(i, event) {
+        var row = Math.floor(i / matrix_Column), col = i % matrix_Column
+        switch (event.key) {
+        case Qt.Key_Left: col = Math.max(0, col - 1); break
+        case Qt.Key_Right: col = Math.min(matrix_Column - 1, col + 1); break
+        case Qt.Key_Up: row = Math.max(0, row - 1); break
+        case Qt.Key_Down: row = Math.min(matrix_Row - 1, row + 1); break
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+        case Qt.Key_Space:
+            activateCell(i)
+            event.accepted = true
+            return
+        case Qt.Key_Delete:
+            askDeleteCell(i)
+            event.accepted = true
+            return
+        case Qt.Key_Tab:
+        case Qt.Key_Backtab:
+            moveFocusFrom(grid, tabStep(event) > 0)
+            event.accepted = true
+            return
+        default:
+            return
+        }
+        event.accepted = true
+        var next = row * matrix_Column + col
+        if (next === i)
+            return
+        gridBodyPressed()
+        focusCell(next)
+        if (gridModel.get(next).display)
+            setMonitortStatus(next, m_index, 1)
+    }
+
+    // The keyboard goes to the lit row of the open port list.
+    function focusPortRow() {
+        var row = port_list.rowItem(port_list_row)
+        if (row)
+            row.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    // Rows the keyboard can stop on: free ports and the monitor's own.
+    function portRowOpen(p) {
+        return p === port_list_current || portModel.get(p).enable
+    }
+
+    // Enter or Space on port row p (and a screen reader's press): as a
+    // press on a free row; the monitor's own port closes the list.
+    function choosePortByKey(p) {
+        if (p === port_list_current)
+            hideForKey(port_list)
+        else if (portModel.get(p).enable)
+            choosePort(p)
+    }
+
+    function portListKey(event) {
+        var p = port_list_row
+        switch (event.key) {
+        case Qt.Key_Up:
+            for (p = p - 1; p >= 0 && !portRowOpen(p); p--) {}
+            if (p >= 0)
+                port_list_row = p
+            focusPortRow()
+            break
+        case Qt.Key_Down:
+            for (p = p + 1; p < portModel.count && !portRowOpen(p); p++) {}
+            if (p < portModel.count)
+                port_list_row = p
+            focusPortRow()
+            break
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+        case Qt.Key_Space:
+            choosePortByKey(p)
+            break
+        case Qt.Key_Escape:
+            hideForKey(port_list)
+            break
+        case Qt.Key_Tab:
+        case Qt.Key_Backtab:
+            moveFocusFrom(port_list, tabStep(event) > 0)
+            break
+        default:
+            return
+        }
+        event.accepted = true
+    }
+
+    // The side panel's buttons, and Ctrl+S.
+    function saveLocalPressed() {
+        closeMenuBar()
+        saveFileDialog(1)
+    }
+
+    function saveDevicePressed() {
+        closeMenuBar()
+        saveDeviceDialog()
+    }
+
+    // Ctrl+S, Ctrl+Shift+S, Ctrl+O and Ctrl+N, while nothing covers the
+    // editor.
+    readonly property bool shortcutsOpen: !dialog_Qml.visible && !upload_Qml.visible && !rv480.busy
+
+    Shortcut {
+        sequence: "Ctrl+S"
+        enabled: mainlist.shortcutsOpen
+        onActivated: mainlist.saveLocalPressed()
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+S"
+        enabled: mainlist.shortcutsOpen
+        onActivated: { mainlist.doMenuEvent(3); mainlist.closeMenuBar() }
+    }
+    Shortcut {
+        sequence: "Ctrl+O"
+        enabled: mainlist.shortcutsOpen
+        onActivated: { mainlist.doMenuEvent(2); mainlist.closeMenuBar() }
+    }
+    Shortcut {
+        sequence: "Ctrl+N"
+        enabled: mainlist.shortcutsOpen
+        onActivated: { mainlist.doMenuEvent(1); mainlist.closeMenuBar() }
     }
 
     // ---------------------------------------------------------------
@@ -913,7 +1197,7 @@ Rectangle {
         y: -33
         z: 2
         onLogoClicked: main.show_About()
-        onMenuRequested: mainlist.showMenu(button, file, menuWidth)
+        onMenuRequested: mainlist.showMenu(button, file, menuWidth, byKey)
     }
 
     Loader {
@@ -930,12 +1214,17 @@ Rectangle {
         y: 1
         width: grid_area.width
         text: mainlist.file_name
-        onEntered: {
+        folder: {
             var fp = main.filePath.toString()
             if (fp === "")
-                return
+                return ""
             var path = main.urlToPath(fp)
-            path_tip.text = path.substring(0, path.lastIndexOf("/"))
+            return path.substring(0, path.lastIndexOf("/"))
+        }
+        onEntered: {
+            if (main.filePath.toString() === "")
+                return
+            path_tip.text = folder
             path_tip.visible = true
         }
         onExited: path_tip.visible = false
@@ -968,6 +1257,12 @@ Rectangle {
         width: side_panel.x - x
         height: mainlist.height - y - 1
 
+        // The scroll bars come from the control; they are told of by name.
+        Component.onCompleted: {
+            __horizontalScrollBar.Accessible.name = qsTr("Horizontal scroll bar")
+            __verticalScrollBar.Accessible.name = qsTr("Vertical scroll bar")
+        }
+
         Item {
             id: grid_content
             objectName: "grid_content"
@@ -981,6 +1276,13 @@ Rectangle {
                 height: mainlist.gridSize
                 transformOrigin: Item.TopLeft
                 scale: mainlist.zoom
+
+                // One stop of the Tab chain: the keyboard goes on to the
+                // cell under the cursor.
+                activeFocusOnTab: true
+                onActiveFocusChanged: if (activeFocus) mainlist.focusCell(mainlist.key_index)
+                Accessible.role: Accessible.Grouping
+                Accessible.name: qsTr("Monitor layout")
 
                 Repeater {
                     id: cells
@@ -1068,10 +1370,7 @@ Rectangle {
             anchors.bottomMargin: 80
             iconName: "icon-local"
             text: qsTr("Save to local")
-            onClicked: {
-                mainlist.closeMenuBar()
-                mainlist.saveFileDialog(1)
-            }
+            onClicked: mainlist.saveLocalPressed()
         }
 
         PanelButton {
@@ -1083,10 +1382,7 @@ Rectangle {
             anchors.topMargin: 20
             iconName: "icon-device"
             text: qsTr("Save to device")
-            onClicked: {
-                mainlist.closeMenuBar()
-                mainlist.saveDeviceDialog()
-            }
+            onClicked: mainlist.saveDevicePressed()
         }
     }
 

@@ -274,13 +274,28 @@ Item {
             tryVerify(function () { return !tip.visible })
         }
 
-        function test_drag_moves_window() {
-            openNewEditor()
+        // Presses on parts no control takes move the window, the
+        // file-name strip (which only watches the pointer for its tip)
+        // included.
+        function test_drag_moves_window_data() {
+            return [
+                { tag: "side panel", item: "side_panel", x: 100, y: 470 },
+                { tag: "file-name strip", item: "name_strip", x: 40, y: 12 },
+                { tag: "file-name strip of a file", item: "name_strip", x: 300, y: 12, file: true }
+            ]
+        }
+
+        function test_drag_moves_window(data) {
+            if (data.file)
+                openDocument("profiles/drag.dl",
+                             '[{"acceleration":"0","speed":"0","position":"4","monitorlist":[{"row":"2","col":"3","width":"800","height":"600","portnum":"1"}]}]')
+            else
+                openNewEditor()
             mainwindow.reset()
-            var panel = child("side_panel")
-            mousePress(panel, 100, 470)
-            mouseMove(panel, 130, 450)
-            mouseRelease(panel, 130, 450)
+            var item = child(data.item)
+            mousePress(item, data.x, data.y)
+            mouseMove(item, data.x + 30, data.y - 20)
+            mouseRelease(item, data.x + 30, data.y - 20)
             compare(mainwindow.x, 30)
             compare(mainwindow.y, -20)
             mainwindow.reset()

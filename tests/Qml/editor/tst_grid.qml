@@ -173,6 +173,37 @@ Item {
             verify(!list.visible)
         }
 
+        // On opening, the row of the monitor's own port is lit, also when
+        // that port is taken (by this very monitor) and its row is grey.
+        function test_port_list_lights_current_port_data() {
+            return [
+                { tag: "P2, taken by the monitor", port: 2 },
+                { tag: "S3, taken by the monitor", port: 7 },
+                { tag: "Unselected", port: 0 }
+            ]
+        }
+
+        function test_port_list_lights_current_port(data) {
+            openNewEditor()
+            place(2, 2, "1920 * 1080")
+            place(2, 3)
+            clickPortButton(2, 3)
+            clickPortRow(data.port)
+            compare(cellOf(2, 3).portnum, data.port)
+            // The pointer rests on the port button, away from the list.
+            clickPortButton(2, 3)
+            verify(child("port_list").visible)
+            for (var p = 0; p <= 8; p++) {
+                var row = child("port_row_" + p)
+                compare(Qt.colorEqual(row.color, "#084576"), p === data.port, "row " + p + " lit")
+            }
+            // Hovering another free row moves the light there.
+            var list = child("port_list")
+            mouseMove(child("grid"), list.x + 50, list.y + 28 * 5 + 14)
+            verify(Qt.colorEqual(child("port_row_5").color, "#084576"))
+            verify(!Qt.colorEqual(child("port_row_" + data.port).color, "#084576"))
+        }
+
         function test_port_list_position_data() {
             return [
                 { tag: "row 1", row: 1, col: 2, above: false, zoom: 100 },
@@ -370,6 +401,31 @@ Item {
             mouseClick(child("del_ok"))
             compare(editor.curmonitornum, 0)
             checkRange(function () { return true })
+        }
+
+        // The delete popup opens as the delete mark is pressed, before the
+        // release, and the release leaves it open.
+        function test_delete_popup_opens_on_press_data() {
+            return [
+                { tag: "zoom 100", zoom: 100, row: 3, col: 3 },
+                { tag: "zoom 60 right edge", zoom: 60, row: 5, col: 11 }
+            ]
+        }
+
+        function test_delete_popup_opens_on_press(data) {
+            openNewEditor()
+            setZoom(data.zoom)
+            place(data.row, data.col, "1920 * 1080")
+            var gx = (data.col - 1) * 155 + 128, gy = (data.row - 1) * 155 + 25
+            reveal(gx, gy)
+            var popup = child("del_dialog")
+            mousePress(child("grid"), gx, gy)
+            verify(popup.visible, "open while the button is still down")
+            compare(editor.m_index, (data.row - 1) * 11 + data.col - 1)
+            mouseRelease(child("grid"), gx, gy)
+            verify(popup.visible)
+            mouseClick(child("del_ok"))
+            verify(!cellOf(data.row, data.col).display)
         }
 
         function test_delete_popup_closes() {

@@ -129,7 +129,7 @@ Item {
                 { tag: "orientation", en: "Screen Orientation", jp: "\u753b\u9762\u306e\u5411\u304d" },
                 { tag: "ratio", en: "Ratio", jp: "\u8868\u793a\u500d\u7387" },
                 { tag: "delete question", en: "Delete this setting.", jp: "\u524a\u9664\u3057\u307e\u3059\u304b\uff1f" },
-                { tag: "delete cancel", en: "Cancel", jp: "\u53d6\u6d88" },
+                { tag: "delete cancel", en: "Cancel", jp: "\u30ad\u30e3\u30f3\u30bb\u30eb" },
                 { tag: "save to local", en: "Save to local", jp: "\u30ed\u30fc\u30ab\u30eb\u306b\u4fdd\u5b58" },
             ]
         }

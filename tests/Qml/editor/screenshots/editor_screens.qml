@@ -87,6 +87,34 @@ Item {
             shot("editor-validation")
         }
 
+        // The keyboard's focus mark: on a cell, on the lit row of a port
+        // list opened by Enter, on a menu entry and on a side panel control.
+        function test_8_focus_mark() {
+            openNewEditor()
+            place(3, 3, "1920 * 1080")
+            place(3, 4)
+            reveal(0, 0)
+            editor.key_index = (3 - 1) * 11 + 5 - 1
+            child("grid").forceActiveFocus()
+            shot("editor-focus-cell")
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Return)
+            shot("editor-focus-portlist")
+            keyClick(Qt.Key_Escape)
+            keyClick(Qt.Key_Delete)
+            shot("editor-focus-delete")
+            keyClick(Qt.Key_Escape)
+            child("file_button").forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Down)
+            shot("editor-focus-menu")
+            keyClick(Qt.Key_Escape)
+            child("status_marker_2").forceActiveFocus()
+            shot("editor-focus-marker")
+            child("vertical_button").forceActiveFocus()
+            shot("editor-focus-orientation")
+        }
+
         function test_7_menus() {
             openNewEditor()
             mouseClick(child("settings_button"))
