@@ -21,6 +21,8 @@ Scenarios:
 
 import json
 import os
+import re
+import subprocess
 import sys
 import time
 
@@ -36,7 +38,7 @@ APP = os.environ.get("ORVA_APP", "")
 if atspi.pyatspi is not None:
     from pyatspi import (ROLE_ALERT, ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_DIALOG, ROLE_FRAME,  # noqa: E402
                          ROLE_LINK, ROLE_LIST, ROLE_LIST_ITEM, ROLE_MENU_ITEM, ROLE_PUSH_BUTTON, ROLE_RADIO_BUTTON,
-                         ROLE_SLIDER, STATE_SELECTED)
+                         ROLE_SLIDER, ROLE_TABLE_CELL, STATE_SELECTED)
 
 # What the twelve templates hold, as the home page names them.
 TEMPLATE_NAMES = [
@@ -214,6 +216,35 @@ def scenario_tree_editor(home):
         press(home_page(app))
         wait_gone(app.root, ROLE_PUSH_BUTTON, "New")
         drive.wait_still()
+        atspi.focus_window(atspi.window_of(app.program, 1280, 720))
+
+        # The editor itself: empty, with a monitor, with its port list, its
+        # menus and its delete question open.
+        cell_named(app, 1, 1, "empty")
+        expect_named(app.root, "the empty editor")
+        expect_controls(app.root, ROLE_PUSH_BUTTON, ["Save to local", "Save to device"], "the editor")
+        press(cell_named(app, 2, 2, "empty"))
+        cell_named(app, 2, 2, monitor("P1"))
+        expect_named(app.root, "the editor with a monitor")
+        press(wait_for(app.root, None, "Port: P1", what="the port button of (2, 2)"))
+        wait_for(app.root, ROLE_LIST, "Ports", what="the port list")
+        expect_named(app.root, "the editor with the port list")
+        keys("Escape")
+        wait_gone(app.root, ROLE_LIST, "Ports")
+        for menu in ("File", "Settings"):
+            press(wait_for(app.root, None, menu, what="the %s menu button" % menu))
+            wait_for(app.root, ROLE_MENU_ITEM, contains="", what="the %s menu's entries" % menu)
+            expect_named(app.root, "the editor with the %s menu" % menu)
+            keys("Escape")
+            wait_gone(app.root, ROLE_MENU_ITEM, contains="")
+        press(wait_for(app.root, None, "Delete", what="the monitor's delete mark"))
+        wait_for(app.root, ROLE_DIALOG, "Delete", what="the delete question")
+        expect_named(app.root, "the editor with the delete question")
+        keys("Escape")
+        wait_gone(app.root, ROLE_DIALOG, "Delete")
+        drive.park_pointer()
+        drive.wait_still()
+
         drive.open_settings_entry("acceleration")
         speed = open_dialog(app, ROLE_DIALOG, "Mouse Acceleration", "the acceleration dialog")
         expect_controls(speed, ROLE_CHECK_BOX, ["Mouse Acceleration"], "the acceleration dialog")
@@ -232,8 +263,6 @@ def scenario_tree_editor(home):
         close_by(app, position, "OK")
 
         # A monitor without resolution: the select notice.
-        drive.click(*drive.cell_body(2, 2))
-        drive.wait_still()
         drive.click(*drive.SAVE_DEVICE)
         notice = open_dialog(app, ROLE_ALERT, "Missing value", "the select notice")
         expect_description(notice, "Please select a resolution.", "the select notice")
@@ -464,11 +493,244 @@ def scenario_keyboard_home(home):
         wait_gone(app.root, ROLE_PUSH_BUTTON, "New")
 
 
+# ---------------------------------------------------------------------------
+# End to end: the editor, the switch and the profile files
+# ---------------------------------------------------------------------------
+
+def cell_prefix(row, col):
+    return "Row %d, column %d: " % (row, col)
+
+
+def cell_named(app, row, col, content, timeout=10):
+    """Waits until the grid's cell (row, col) reads `content`."""
+    return wait_for(app.root, ROLE_TABLE_CELL, cell_prefix(row, col) + content, timeout=timeout)
+
+
+def monitor(port, resolution=None):
+    """What a cell with a landscape monitor reads after its place."""
+    return "%s, %s, landscape" % (port, resolution.replace(" * ", " \u00d7 ") if resolution else "no resolution")
+
+
+def resolution_index(text):
+    import orva_driver as drive
+    entries = drive.resolution_entries()
+    if text not in entries:
+        fail("%r is not offered by the resolution list" % text)
+    return entries.index(text)
+
+
+def upload_result(app, timeout=20):
+    """The alert the upload ends with: its description."""
+    alert = wait_for(app.root, ROLE_ALERT, "Message", timeout=timeout, what="the upload's result alert")
+    return alert.description
+
+
+def expect_uploaded(ports, mouse):
+    import orva_driver as drive
+    lists = drive.switch_record()["lists"]
+    if len(lists) != 1:
+        fail("expected one list on the switch, it has %d" % len(lists))
+    drive.expect_list(lists[0], ports, mouse)
+
+
+# P1 at (2, 2) and S1 at (2, 3), both 1920 x 1080: sent as (port, row, col,
+# width, height) relative to the arrangement's corner.
+TWO_MONITORS = [(1, 1, 1, 1920, 1080), (5, 1, 2, 1920, 1080)]
+NEW_MOUSE = (0, 0, 4)
+
+
+def scenario_e2e_actions(home):
+    """A two-monitor arrangement built with accessible actions (and the
+    keyboard where a list is to be stepped through), uploaded with "Save to
+    device"; the result read from the alert, the switch's record checked."""
+    with atspi.App(APP, home) as app:
+        press(home_page(app))
+        window = atspi.window_of(app.program, 1280, 720)
+        atspi.focus_window(window)
+
+        press(cell_named(app, 2, 2, "empty"))
+        cell_named(app, 2, 2, monitor("P1"))
+        resolution = wait_for(app.root, ROLE_COMBO_BOX, "Resolution")
+        atspi.focus(resolution)
+        wait_focus(app.root, ROLE_COMBO_BOX, "Resolution")
+        keys(*["Down"] * resolution_index("1920 * 1080"))
+        cell_named(app, 2, 2, monitor("P1", "1920 * 1080"))
+
+        press(cell_named(app, 2, 3, "empty"))
+        cell_named(app, 2, 3, monitor("P2", "1920 * 1080"))
+        press(wait_for(app.root, None, "Port: P2", what="the port button of (2, 3)"))
+        ports = wait_for(app.root, ROLE_LIST, "Ports", what="the port list")
+        s1 = wait_for(ports, ROLE_LIST_ITEM, "S1")
+        if "press" in [n.lower() for n in atspi.actions(s1)]:
+            press(s1)
+        else:
+            wait_focus(app.root, ROLE_LIST, "Ports")
+            tab_free_choose(app, ports, "S1")
+        cell_named(app, 2, 3, monitor("S1", "1920 * 1080"))
+
+        press(wait_for(app.root, ROLE_PUSH_BUTTON, "Save to device"))
+        popup = open_dialog(app, ROLE_DIALOG, "Save to device", "the upload popup")
+        press(wait_for(popup, ROLE_PUSH_BUTTON, "Next"))
+        text = upload_result(app)
+        if text != "Save to device successfully.":
+            fail("the upload ended with %r" % text)
+        expect_uploaded(TWO_MONITORS, NEW_MOUSE)
+
+
+def tab_free_choose(app, listing, name):
+    """Steps an open list with the arrow keys to `name` and takes it."""
+    for _ in range(12):
+        current = [a for a in atspi.find_all(listing, ROLE_LIST_ITEM)
+                   if atspi.has_state(a, STATE_SELECTED) or atspi.has_state(a, atspi.pyatspi.STATE_FOCUSED)]
+        if current and current[-1].name == name:
+            keys("Return")
+            return
+        keys("Down")
+        time.sleep(0.05)
+    fail("the list never reached %r" % name)
+
+
+def arrow_to(app, row, col):
+    """Moves the grid's keyboard cursor to (row, col) with the arrow keys."""
+    for _ in range(40):
+        a = atspi.focused(app.root)
+        m = re.match(r"Row (\d+), column (\d+): ", a.name if a is not None else "")
+        if not m:
+            fail("the focus is on %s, not on a grid cell" % (atspi.describe(a) if a else "nothing"))
+        r, c = int(m.group(1)), int(m.group(2))
+        if (r, c) == (row, col):
+            return a
+        key = "Down" if r < row else "Up" if r > row else "Right" if c < col else "Left"
+        keys(key)
+        orvatest.wait_until(lambda: (atspi.focused(app.root) or a).name != a.name, 5, "%s to move the cursor" % key)
+    fail("the arrows never reached (%d, %d)" % (row, col))
+
+
+def tab_to_cell(app):
+    """Tab until a grid cell has the focus."""
+    for _ in range(30):
+        a = atspi.focused(app.root)
+        if a is not None and a.getRole() == ROLE_TABLE_CELL:
+            return a
+        before = a.name if a is not None else None
+        keys("Tab")
+        orvatest.wait_until(lambda: (lambda f: f is not None and f.name != before)(atspi.focused(app.root)), 5,
+                            "Tab to move on from %r" % before)
+    fail("Tab never reached the grid")
+
+
+def build_with_keys(app):
+    """From the home page to P1 and S1 side by side, 1920 x 1080 each,
+    with key events alone."""
+    tab_to(app, ROLE_PUSH_BUTTON, "New")
+    keys("Return")
+    wait_gone(app.root, ROLE_PUSH_BUTTON, "New")
+    tab_to_cell(app)
+    arrow_to(app, 2, 2)
+    keys("Return")
+    cell_named(app, 2, 2, monitor("P1"))
+    tab_to(app, ROLE_COMBO_BOX, "Resolution")
+    keys(*["Down"] * resolution_index("1920 * 1080"))
+    cell_named(app, 2, 2, monitor("P1", "1920 * 1080"))
+    # Back to the grid.
+    for _ in range(30):
+        a = atspi.focused(app.root)
+        if a is not None and a.getRole() == ROLE_TABLE_CELL:
+            break
+        keys("shift+Tab")
+        orvatest.wait_until(lambda: atspi.focused(app.root) is not None, 5, "the focus after Shift+Tab")
+    arrow_to(app, 2, 3)
+    keys("Return")
+    cell_named(app, 2, 3, monitor("P2", "1920 * 1080"))
+    keys("Return")
+    ports = wait_for(app.root, ROLE_LIST, "Ports", what="the port list")
+    tab_free_choose(app, ports, "S1")
+    cell_named(app, 2, 3, monitor("S1", "1920 * 1080"))
+
+
+def scenario_e2e_keyboard(home):
+    """Home page to the upload's success alert with key events alone."""
+    with atspi.App(APP, home) as app:
+        home_page(app)
+        atspi.focus_window(atspi.window_of(app.program, 1280, 720))
+        build_with_keys(app)
+        tab_to(app, ROLE_PUSH_BUTTON, "Save to device")
+        keys("Return")
+        wait_focus(app.root, ROLE_DIALOG, "Save to device")
+        tab_to(app, ROLE_PUSH_BUTTON, "Next")
+        keys("Return")
+        text = upload_result(app)
+        if text != "Save to device successfully.":
+            fail("the upload ended with %r" % text)
+        wait_focus(app.root, ROLE_ALERT, "Message")
+        expect_uploaded(TWO_MONITORS, NEW_MOUSE)
+        keys("Escape")
+        wait_gone(app.root, ROLE_ALERT, "Message")
+
+
+def file_dialog(title):
+    """The framework's file dialog window of `title`, with the keyboard."""
+    w = orvatest.wait_until(lambda: [x for x in orvatest.windows(visible=True) if x.title == title], 10,
+                            "the file dialog %r" % title)[0]
+    atspi.focus_window(w)
+    return w
+
+
+def type_path(path):
+    subprocess.run(["xdotool", "type", "--delay", "15", path], check=True)
+
+
+def scenario_e2e_save_reopen(home):
+    """Ctrl+S saves the arrangement to a profile, Ctrl+N starts anew,
+    Ctrl+O opens the profile again: keys only."""
+    target = os.path.join(home, "desks", "two side by side.dl")
+    os.makedirs(os.path.dirname(target))
+    with atspi.App(APP, home) as app:
+        home_page(app)
+        window = atspi.window_of(app.program, 1280, 720)
+        atspi.focus_window(window)
+        build_with_keys(app)
+
+        keys("ctrl+s")
+        question = wait_focus(app.root, ROLE_DIALOG, "Question")
+        expect_description(question, "Save Profle", "the save question")
+        tab_to(app, ROLE_PUSH_BUTTON, "Save as")
+        keys("Return")
+        file_dialog("Input the file name")
+        type_path(target)
+        keys("Return")
+        orvatest.wait_until(lambda: os.path.isfile(target), 10, "the profile file")
+        atspi.focus_window(window)
+        alert = wait_focus(app.root, ROLE_ALERT, "Message")
+        if "success" not in alert.description.lower():
+            fail("saving ended with %r" % alert.description)
+        keys("Escape")
+        wait_gone(app.root, ROLE_ALERT, "Message")
+        with open(target, "rb") as f:
+            if f.read(4) != b"ZARO":
+                fail("the saved profile is not a protected container")
+
+        keys("ctrl+n")
+        cell_named(app, 2, 2, "empty")
+        cell_named(app, 2, 3, "empty")
+
+        keys("ctrl+o")
+        file_dialog("Select a file")
+        type_path(target)
+        keys("Return")
+        atspi.focus_window(window)
+        cell_named(app, 2, 2, monitor("P1", "1920 * 1080"))
+        cell_named(app, 2, 3, monitor("S1", "1920 * 1080"))
+
+
 SCENARIOS = {
     "tree-home": scenario_tree_home,
     "tree-editor": scenario_tree_editor,
     "tree-foreword": scenario_tree_foreword,
     "keyboard-dialogs": scenario_keyboard_dialogs,
+    "e2e-actions": scenario_e2e_actions,
+    "e2e-keyboard": scenario_e2e_keyboard,
+    "e2e-save-reopen": scenario_e2e_save_reopen,
     "press-new": scenario_press_new,
     "keyboard-home": scenario_keyboard_home,
 }
