@@ -2,11 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>FootControl</name>
     <message>
         <location filename="../src/FootControl.qml" line="+13"/>
         <source>Copyright © 2026 %1. All rights reserved.</source>
         <translation>Copyright © 2026 %1. 版权所有。</translation>
+    </message>
+</context>
+<context>
+    <name>HeadControl</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -21,6 +39,10 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
 </context>
 <context>
     <name>alert_dialog_control</name>
@@ -28,6 +50,17 @@
         <location filename="../src/Qml/alert_dialog_control.qml" line="+110"/>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>confirm_dialog_control</name>
+    <message>
+        <source>Question</source>
+        <translation>确认</translation>
     </message>
 </context>
 <context>
@@ -41,6 +74,10 @@
         <location line="+9"/>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Screen resolution</source>
+        <translation>屏幕分辨率</translation>
     </message>
 </context>
 <context>
@@ -123,6 +160,42 @@
         <location line="+208"/>
         <source>Language setting</source>
         <translation>语言设置</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>%1 in a row</source>
+        <translation>%1 排成一行</translation>
+    </message>
+    <message>
+        <source>%1 in a column</source>
+        <translation>%1 排成一列</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Template %1: %2</source>
+        <translation>模板 %1：%2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Recent files scroll bar</source>
+        <translation>最近打开的文件滚动条</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>打开 %1</translation>
     </message>
 </context>
 <context>
@@ -394,6 +467,10 @@
         <source>Quit</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
 </context>
 <context>
     <name>mouse_menu</name>
@@ -406,6 +483,10 @@
         <location line="+1"/>
         <source>Mouse Position</source>
         <translation>鼠标位置</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
@@ -468,6 +549,10 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Acceleration level</source>
+        <translation>加速级别</translation>
+    </message>
 </context>
 <context>
     <name>selectDialog</name>
@@ -491,6 +576,10 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Missing value</source>
+        <translation>缺少设置值</translation>
+    </message>
 </context>
 <context>
     <name>uploadKvm</name>
@@ -503,6 +592,18 @@
         <location line="+76"/>
         <source>Please check connection before saving to device.</source>
         <translation>保存到设备前，请先检查连接。</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>保存到设备</translation>
+    </message>
+    <message>
+        <source>Connecting to the device, please wait.</source>
+        <translation>正在连接设备，请稍候。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
     </message>
 </context>
 </TS>

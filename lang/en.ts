@@ -2,11 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>DialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>FootControl</name>
     <message>
         <location filename="../src/FootControl.qml" line="+13"/>
         <source>Copyright © 2026 %1. All rights reserved.</source>
         <translation>Copyright © 2026 %1. All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>HeadControl</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -21,6 +39,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
 </context>
 <context>
     <name>alert_dialog_control</name>
@@ -28,6 +50,17 @@
         <location filename="../src/Qml/alert_dialog_control.qml" line="+110"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>confirm_dialog_control</name>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -41,6 +74,10 @@
         <location line="+9"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Screen resolution</source>
+        <translation>Screen resolution</translation>
     </message>
 </context>
 <context>
@@ -123,6 +160,42 @@
         <location line="+208"/>
         <source>Language setting</source>
         <translation>Language setting</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1 in a row</source>
+        <translation>%1 in a row</translation>
+    </message>
+    <message>
+        <source>%1 in a column</source>
+        <translation>%1 in a column</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>row %1: %2</translation>
+    </message>
+    <message>
+        <source>Template %1: %2</source>
+        <translation>Template %1: %2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Recent files scroll bar</source>
+        <translation>Recent files scroll bar</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Open %1</translation>
     </message>
 </context>
 <context>
@@ -394,6 +467,10 @@
         <source>Quit</source>
         <translation>Quit</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
 </context>
 <context>
     <name>mouse_menu</name>
@@ -406,6 +483,10 @@
         <location line="+1"/>
         <source>Mouse Position</source>
         <translation>Mouse Position</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
@@ -468,6 +549,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Acceleration level</source>
+        <translation>Acceleration level</translation>
+    </message>
 </context>
 <context>
     <name>selectDialog</name>
@@ -491,6 +576,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Missing value</source>
+        <translation>Missing value</translation>
+    </message>
 </context>
 <context>
     <name>uploadKvm</name>
@@ -503,6 +592,18 @@
         <location line="+76"/>
         <source>Please check connection before saving to device.</source>
         <translation>Please check connection before saving to device.</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>Save to device</translation>
+    </message>
+    <message>
+        <source>Connecting to the device, please wait.</source>
+        <translation>Connecting to the device, please wait.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
     </message>
 </context>
 </TS>

@@ -2,11 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>DialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>FootControl</name>
     <message>
         <location filename="../src/FootControl.qml" line="+13"/>
         <source>Copyright © 2026 %1. All rights reserved.</source>
         <translation>Copyright © 2026 %1. Todos los derechos reservados.</translation>
+    </message>
+</context>
+<context>
+    <name>HeadControl</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -21,6 +39,10 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
 </context>
 <context>
     <name>alert_dialog_control</name>
@@ -28,6 +50,17 @@
         <location filename="../src/Qml/alert_dialog_control.qml" line="+110"/>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>confirm_dialog_control</name>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
     </message>
 </context>
 <context>
@@ -41,6 +74,10 @@
         <location line="+9"/>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Screen resolution</source>
+        <translation>Resolución de pantalla</translation>
     </message>
 </context>
 <context>
@@ -123,6 +160,42 @@
         <location line="+208"/>
         <source>Language setting</source>
         <translation>Idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>%1 in a row</source>
+        <translation>%1 en fila</translation>
+    </message>
+    <message>
+        <source>%1 in a column</source>
+        <translation>%1 en columna</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>fila %1: %2</translation>
+    </message>
+    <message>
+        <source>Template %1: %2</source>
+        <translation>Plantilla %1: %2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Recent files scroll bar</source>
+        <translation>Barra de desplazamiento de archivos recientes</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Abrir %1</translation>
     </message>
 </context>
 <context>
@@ -394,6 +467,10 @@
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
 </context>
 <context>
     <name>mouse_menu</name>
@@ -406,6 +483,10 @@
         <location line="+1"/>
         <source>Mouse Position</source>
         <translation>Posición del ratón</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -468,6 +549,10 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Acceleration level</source>
+        <translation>Nivel de aceleración</translation>
+    </message>
 </context>
 <context>
     <name>selectDialog</name>
@@ -491,6 +576,10 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Missing value</source>
+        <translation>Falta un valor</translation>
+    </message>
 </context>
 <context>
     <name>uploadKvm</name>
@@ -503,6 +592,18 @@
         <location line="+76"/>
         <source>Please check connection before saving to device.</source>
         <translation>Compruebe la conexión antes de guardar en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Connecting to the device, please wait.</source>
+        <translation>Conectando con el dispositivo, espere.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
     </message>
 </context>
 </TS>

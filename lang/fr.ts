@@ -2,11 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>FootControl</name>
     <message>
         <location filename="../src/FootControl.qml" line="+13"/>
         <source>Copyright © 2026 %1. All rights reserved.</source>
         <translation>Copyright © 2026 %1. Tous droits réservés.</translation>
+    </message>
+</context>
+<context>
+    <name>HeadControl</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -21,6 +39,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
 </context>
 <context>
     <name>alert_dialog_control</name>
@@ -28,6 +50,17 @@
         <location filename="../src/Qml/alert_dialog_control.qml" line="+110"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>confirm_dialog_control</name>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -41,6 +74,10 @@
         <location line="+9"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Screen resolution</source>
+        <translation>Résolution d'écran</translation>
     </message>
 </context>
 <context>
@@ -123,6 +160,42 @@
         <location line="+208"/>
         <source>Language setting</source>
         <translation>Langue de l’interface</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1 in a row</source>
+        <translation>%1 en ligne</translation>
+    </message>
+    <message>
+        <source>%1 in a column</source>
+        <translation>%1 en colonne</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Template %1: %2</source>
+        <translation>Modèle %1 : %2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Recent files scroll bar</source>
+        <translation>Barre de défilement des fichiers récents</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Ouvrir %1</translation>
     </message>
 </context>
 <context>
@@ -394,6 +467,10 @@
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
 </context>
 <context>
     <name>mouse_menu</name>
@@ -406,6 +483,10 @@
         <location line="+1"/>
         <source>Mouse Position</source>
         <translation>Position de la souris</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -468,6 +549,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Acceleration level</source>
+        <translation>Niveau d'accélération</translation>
+    </message>
 </context>
 <context>
     <name>selectDialog</name>
@@ -491,6 +576,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Missing value</source>
+        <translation>Valeur manquante</translation>
+    </message>
 </context>
 <context>
     <name>uploadKvm</name>
@@ -503,6 +592,18 @@
         <location line="+76"/>
         <source>Please check connection before saving to device.</source>
         <translation>Vérifiez la connexion avant l’envoi vers l’appareil.</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Connecting to the device, please wait.</source>
+        <translation>Connexion à l'appareil, veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
     </message>
 </context>
 </TS>

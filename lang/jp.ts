@@ -2,11 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>DialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>FootControl</name>
     <message>
         <location filename="../src/FootControl.qml" line="+13"/>
         <source>Copyright © 2026 %1. All rights reserved.</source>
         <translation>Copyright © 2026 %1. 無断複写・転載を禁じます。</translation>
+    </message>
+</context>
+<context>
+    <name>HeadControl</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -21,6 +39,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>製品情報</translation>
+    </message>
 </context>
 <context>
     <name>alert_dialog_control</name>
@@ -28,6 +50,17 @@
         <location filename="../src/Qml/alert_dialog_control.qml" line="+110"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+</context>
+<context>
+    <name>confirm_dialog_control</name>
+    <message>
+        <source>Question</source>
+        <translation>確認</translation>
     </message>
 </context>
 <context>
@@ -41,6 +74,10 @@
         <location line="+9"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Screen resolution</source>
+        <translation>画面の解像度</translation>
     </message>
 </context>
 <context>
@@ -123,6 +160,42 @@
         <location line="+208"/>
         <source>Language setting</source>
         <translation>言語設定</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>%1 in a row</source>
+        <translation>%1（横一列）</translation>
+    </message>
+    <message>
+        <source>%1 in a column</source>
+        <translation>%1（縦一列）</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>%1 段目：%2</translation>
+    </message>
+    <message>
+        <source>Template %1: %2</source>
+        <translation>テンプレート %1：%2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Recent files scroll bar</source>
+        <translation>最近使ったファイルのスクロールバー</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 を開く</translation>
     </message>
 </context>
 <context>
@@ -394,6 +467,10 @@
         <source>Quit</source>
         <translation>終了</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
 </context>
 <context>
     <name>mouse_menu</name>
@@ -406,6 +483,10 @@
         <location line="+1"/>
         <source>Mouse Position</source>
         <translation>マウスの位置</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -468,6 +549,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Acceleration level</source>
+        <translation>加速レベル</translation>
+    </message>
 </context>
 <context>
     <name>selectDialog</name>
@@ -491,6 +576,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Missing value</source>
+        <translation>未設定の項目</translation>
+    </message>
 </context>
 <context>
     <name>uploadKvm</name>
@@ -503,6 +592,18 @@
         <location line="+76"/>
         <source>Please check connection before saving to device.</source>
         <translation>デバイスに保存する前に接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>デバイスに保存</translation>
+    </message>
+    <message>
+        <source>Connecting to the device, please wait.</source>
+        <translation>デバイスに接続しています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
     </message>
 </context>
 </TS>

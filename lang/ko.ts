@@ -2,11 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>DialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>FootControl</name>
     <message>
         <location filename="../src/FootControl.qml" line="+13"/>
         <source>Copyright © 2026 %1. All rights reserved.</source>
         <translation>Copyright © 2026 %1. 모든 권리 보유.</translation>
+    </message>
+</context>
+<context>
+    <name>HeadControl</name>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -21,12 +39,27 @@
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
 </context>
 <context>
     <name>alert_dialog_control</name>
     <message>
         <location filename="../src/Qml/alert_dialog_control.qml" line="+110"/>
         <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+</context>
+<context>
+    <name>confirm_dialog_control</name>
+    <message>
+        <source>Question</source>
         <translation>확인</translation>
     </message>
 </context>
@@ -41,6 +74,10 @@
         <location line="+9"/>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Screen resolution</source>
+        <translation>화면 해상도</translation>
     </message>
 </context>
 <context>
@@ -123,6 +160,42 @@
         <location line="+208"/>
         <source>Language setting</source>
         <translation>언어 설정</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>%1 in a row</source>
+        <translation>%1 가로 한 줄</translation>
+    </message>
+    <message>
+        <source>%1 in a column</source>
+        <translation>%1 세로 한 줄</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>%1행: %2</translation>
+    </message>
+    <message>
+        <source>Template %1: %2</source>
+        <translation>템플릿 %1: %2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Recent files scroll bar</source>
+        <translation>최근 파일 스크롤 막대</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 열기</translation>
     </message>
 </context>
 <context>
@@ -394,6 +467,10 @@
         <source>Quit</source>
         <translation>종료</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
 </context>
 <context>
     <name>mouse_menu</name>
@@ -406,6 +483,10 @@
         <location line="+1"/>
         <source>Mouse Position</source>
         <translation>마우스 위치</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
@@ -468,6 +549,10 @@
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>Acceleration level</source>
+        <translation>가속 수준</translation>
+    </message>
 </context>
 <context>
     <name>selectDialog</name>
@@ -491,6 +576,10 @@
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>Missing value</source>
+        <translation>누락된 값</translation>
+    </message>
 </context>
 <context>
     <name>uploadKvm</name>
@@ -503,6 +592,18 @@
         <location line="+76"/>
         <source>Please check connection before saving to device.</source>
         <translation>장치에 저장하기 전에 연결을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>장치에 저장</translation>
+    </message>
+    <message>
+        <source>Connecting to the device, please wait.</source>
+        <translation>장치에 연결하는 중입니다. 잠시 기다려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,9 @@ int main(int argc, char *argv[])
     view.setColor(QColor(Qt::transparent));
     view.setFlags(Qt::Window | Qt::FramelessWindowHint);
     orva::logFirstFrame(&view);
+    // The name assistive technology announces for the window (the title
+    // bar is drawn by the screens, so nothing else shows it).
+    view.setTitle(QGuiApplication::applicationDisplayName());
 
     regedit settings;
     fileEncrypt protection;

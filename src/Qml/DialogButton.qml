@@ -1,13 +1,26 @@
 import QtQuick 2.7
 import "."
+import "focuschain.js" as FocusChain
 
 // The dialogs' push button: light fill, dark blue frame and label, the
-// label turns light blue while the pointer is over it.
+// label turns light blue while the pointer is over it. Reached with Tab
+// (within its dialog only), pressed with Enter or Space.
 Rectangle {
     id: button
     property alias text: label.text
     property alias pixelSize: label.font.pixelSize
     signal clicked()
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.focusable: true
+    Accessible.onPressAction: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    Keys.onSpacePressed: button.clicked()
+    Keys.onTabPressed: event.accepted = FocusChain.step(button, true)
+    Keys.onBacktabPressed: event.accepted = FocusChain.step(button, false)
 
     width: 65
     height: 30
@@ -32,4 +45,6 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()
     }
+
+    FocusMark {}
 }

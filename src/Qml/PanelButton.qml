@@ -3,12 +3,22 @@ import "."
 
 // A rounded button of the home page and of the editor's side panel: an
 // icon and a bold label that turn orange, with the frame, under the pointer.
+// Reached with Tab, pressed with Enter or Space.
 Rectangle {
     id: button
     // Stem of the icon: Images/<iconName>-n.png, -h.png under the pointer.
     property string iconName
     property alias text: buttonLabel.text
     signal clicked()
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.focusable: true
+    Accessible.onPressAction: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    Keys.onSpacePressed: button.clicked()
 
     width: 180
     height: 30
@@ -37,4 +47,6 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()
     }
+
+    FocusMark {}
 }

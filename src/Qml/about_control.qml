@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 import "."
+import "focuschain.js" as FocusChain
 
 // About box: company, product, web address and legal name.
 Item {
@@ -27,6 +28,8 @@ Item {
         id: box
         width: 400
         height: 200
+        accessibleName: qsTr("About")
+        description: [company.text, product.text, web.text, legal.text].join("\n")
         onCloseClicked: about_item.hide()
 
         Column {
@@ -35,6 +38,7 @@ Item {
             spacing: 10
 
             Text {
+                id: company
                 objectName: "company"
                 font.family: Style.fontFamily
                 font.pixelSize: Style.fontNormal
@@ -43,6 +47,7 @@ Item {
                 text: "ORVA"
             }
             Text {
+                id: product
                 width: 300
                 font.family: Style.fontFamily
                 font.pixelSize: Style.fontNormal
@@ -53,12 +58,24 @@ Item {
                 text: qsTr("RV480DL Driftway Switching Utility")
             }
             Text {
+                id: web
                 objectName: "webAddress"
                 font.family: Style.fontFamily
                 font.pixelSize: Style.fontNormal
                 lineHeight: 1
                 color: Style.linkBlue
                 text: about_item.webAddress
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Link
+                Accessible.name: text
+                Accessible.focusable: true
+                Accessible.onPressAction: Qt.openUrlExternally(about_item.webAddress)
+                Keys.onReturnPressed: Qt.openUrlExternally(about_item.webAddress)
+                Keys.onEnterPressed: Qt.openUrlExternally(about_item.webAddress)
+                Keys.onSpacePressed: Qt.openUrlExternally(about_item.webAddress)
+                Keys.onTabPressed: FocusChain.step(web, true)
+                Keys.onBacktabPressed: FocusChain.step(web, false)
+                FocusMark {}
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
@@ -66,6 +83,7 @@ Item {
                 }
             }
             Text {
+                id: legal
                 width: 300
                 font.family: Style.fontFamily
                 font.pixelSize: Style.fontNormal

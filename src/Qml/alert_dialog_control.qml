@@ -35,6 +35,9 @@ Item {
         id: box
         width: 380
         height: 200
+        alert: true
+        accessibleName: qsTr("Message")
+        description: message.text
         onCloseClicked: alert_item.finish(alert_item.info ? alert_item.info.closefunc : null)
 
         Image {

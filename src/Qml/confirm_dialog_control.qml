@@ -33,6 +33,10 @@ Item {
         id: box
         width: 380
         height: 190
+        accessibleName: qsTr("Question")
+        description: message.text
+        // Escape, like the close mark, runs "closefunc": every caller gives
+        // it the cancelling answer (or nothing), never the action.
         onCloseClicked: confirm_item.finish(confirm_item.info ? confirm_item.info.closefunc : null)
 
         Item {

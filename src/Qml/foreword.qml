@@ -15,8 +15,11 @@ Item {
         width: 380
         height: 150
         closable: false
+        accessibleName: qsTr("Screen resolution")
+        description: message.text
 
         Text {
+            id: message
             objectName: "message"
             width: 230
             anchors.horizontalCenter: parent.horizontalCenter

@@ -40,6 +40,9 @@ Rectangle {
     property int select_dialog_type: 0
     // The "Open" dialog, made when first asked for (openFileDialog()).
     property QtObject open_file_Dialog: null
+    // Counts the language changes; bindings of texts that are not shown
+    // (accessible names) read it so that they follow a change at once.
+    property int languageGeneration: 0
 
     signal hiddenPortDialog()
     signal doEvent()
@@ -151,6 +154,7 @@ Rectangle {
         templateLabel.text = qsTr("Template")
         if (open_file_Dialog)
             open_file_Dialog.title = qsTr("Select a file")
+        ++languageGeneration
     }
 
     function restoreLanguage() {
@@ -208,6 +212,45 @@ Rectangle {
         }
     }
 
+    // What template `number` holds, for assistive technology: the ports
+    // row by row, "empty" for a free cell between them; a single row or
+    // column is said as such ("Template 1: P1, P2, P3, P4 in a row").
+    function templateName(number) {
+        var text = Arrangement.templateText(number)
+        if (text === "")
+            return ""
+        var monitors = JSON.parse(text)[0].monitorlist
+        var cells = {}
+        var top = 99, bottom = 0, left = 99, right = 0
+        for (var i = 0; i < monitors.length; ++i) {
+            var row = Number(monitors[i].row), col = Number(monitors[i].col)
+            cells[row + "," + col] = Arrangement.portName(Number(monitors[i].portnum))
+            top = Math.min(top, row); bottom = Math.max(bottom, row)
+            left = Math.min(left, col); right = Math.max(right, col)
+        }
+        var rows = []
+        for (var r = top; r <= bottom; ++r) {
+            var names = []
+            for (var c = left; c <= right; ++c) {
+                var name = cells[r + "," + c]
+                names.push(name !== undefined ? name : qsTr("empty"))
+            }
+            rows.push(names)
+        }
+        var said
+        if (rows.length === 1) {
+            said = qsTr("%1 in a row").arg(rows[0].join(", "))
+        } else if (right === left) {
+            said = qsTr("%1 in a column").arg(rows.map(function (n) { return n[0] }).join(", "))
+        } else {
+            var parts = []
+            for (var k = 0; k < rows.length; ++k)
+                parts.push(qsTr("row %1: %2").arg(k + 1).arg(rows[k].join(", ")))
+            said = parts.join("; ")
+        }
+        return qsTr("Template %1: %2").arg(number).arg(said)
+    }
+
     function goHome() {
         ismain = 1
         setQml.source = ""
@@ -256,7 +299,13 @@ Rectangle {
     RV480Data { id: rv480; objectName: "rv480" }
     LangSwitch { id: lang; objectName: "lang" }
 
-    Keys.onPressed: event.accepted = true
+    // Other keys are taken and ignored; Tab and Shift+Tab go on to the
+    // window, which moves the focus along the controls.
+    Keys.onPressed: event.accepted = event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab
+
+    // The home page's controls are hidden under the editor, so that
+    // neither Tab nor assistive technology reach them there.
+    readonly property bool homeShown: !(setQml.visible && setQml.status === Loader.Ready)
 
     // Drag area under everything: moves the window, swallows the wheel.
     MouseArea {
@@ -303,6 +352,7 @@ Rectangle {
 
     Item {
         id: logoRow
+        visible: main.homeShown
         y: 33
         width: parent.width
         height: 77
@@ -313,6 +363,15 @@ Rectangle {
             x: 30
             anchors.verticalCenter: parent.verticalCenter
             source: "/logo.png"
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: main.languageGeneration, qsTr("About")
+            Accessible.focusable: true
+            Accessible.onPressAction: main.show_About()
+            Keys.onReturnPressed: main.show_About()
+            Keys.onEnterPressed: main.show_About()
+            Keys.onSpacePressed: main.show_About()
+            FocusMark {}
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
@@ -350,17 +409,64 @@ Rectangle {
             source: "../Images/icon_language.png"
         }
 
+        // Keys of the closed language list: Space, Enter and the arrows open
+        // it (its own arrow keys would change the language at each step and
+        // ask each time); letters do nothing. Tab goes on as usual.
+        Item {
+            id: languageKeys
+            Keys.onPressed: {
+                switch (event.key) {
+                case Qt.Key_Tab:
+                case Qt.Key_Backtab:
+                case Qt.Key_Escape:
+                    event.accepted = false
+                    return
+                case Qt.Key_Space:
+                case Qt.Key_Return:
+                case Qt.Key_Enter:
+                case Qt.Key_Up:
+                case Qt.Key_Down:
+                    language_list.__popup.toggleShow()
+                    break
+                }
+                event.accepted = true
+            }
+        }
+
         ComboBox {
             id: language_list
-        objectName: "language_list"
+            objectName: "language_list"
             width: 150
             height: 30
             anchors.right: parent.right
             anchors.rightMargin: 30
             anchors.verticalCenter: parent.verticalCenter
-            model: ["English", "中文(繁體)", "中文(简体)", "日本語", "Deutschland", "русский", "한국어", "français", "Español", "Português"]
+            model: ["English", "中文(繁體)", "中文(简体)", "日本語", "Deutsch", "русский", "한국어", "français", "Español", "Português"]
             currentIndex: Profile.languageIndex(regedit.readRegedit("language"))
             property int shownIndex: -1
+            Accessible.description: main.languageGeneration, qsTr("Language")
+            Keys.forwardTo: [languageKeys]
+            FocusMark {}
+
+            // The entries once more for assistive technology, which does not
+            // reach the drop-down: pressing one chooses it as a click in the
+            // drop-down does. Nothing of it is drawn.
+            Item {
+                anchors.fill: parent
+                Accessible.role: Accessible.PopupMenu
+                Accessible.name: main.languageGeneration, qsTr("Language")
+                Repeater {
+                    model: language_list.model
+                    delegate: Item {
+                        anchors.fill: parent
+                        Accessible.role: Accessible.MenuItem
+                        Accessible.name: modelData
+                        Accessible.selectable: true
+                        Accessible.selected: index === language_list.currentIndex
+                        Accessible.onPressAction: language_list.currentIndex = index
+                    }
+                }
+            }
 
             onCurrentIndexChanged: {
                 var before = shownIndex
@@ -426,6 +532,7 @@ Rectangle {
 
     Item {
         id: filePanel
+        visible: main.homeShown
         y: 33 + 77
         width: 340
         height: parent.height - y - 20
@@ -478,6 +585,13 @@ Rectangle {
             }
         }
 
+        // The list's scroll bar is named for assistive technology too.
+        Binding {
+            target: recentScroll.__verticalScrollBar
+            property: "Accessible.name"
+            value: main.languageGeneration, qsTr("Recent files scroll bar")
+        }
+
         ScrollView {
             id: recentScroll
             width: 193
@@ -498,6 +612,8 @@ Rectangle {
                 decrementControl: Item { implicitWidth: 0; implicitHeight: 0 }
             }
 
+            // One Tab stop: Up and Down choose a file, Enter or Space opens
+            // it, as a double-click does.
             ListView {
                 id: recentList
                 objectName: "recentList"
@@ -505,6 +621,20 @@ Rectangle {
                 height: 200
                 currentIndex: -1
                 clip: true
+                activeFocusOnTab: true
+                // The scroll view makes the list non-interactive for the
+                // mouse; its keys stay.
+                keyNavigationEnabled: true
+                Accessible.role: Accessible.List
+                Accessible.name: recentLabel.text
+                Accessible.focusable: true
+                Keys.onReturnPressed: openCurrent()
+                Keys.onEnterPressed: openCurrent()
+                Keys.onSpacePressed: openCurrent()
+                function openCurrent() {
+                    if (currentIndex >= 0 && currentIndex < count)
+                        main.loadFile(file_list_model.get(currentIndex).path)
+                }
                 model: ListModel { id: file_list_model }
                 highlightFollowsCurrentItem: true
                 highlightMoveDuration: 0
@@ -514,6 +644,11 @@ Rectangle {
                     width: 180
                     height: 20
                     color: ListView.isCurrentItem ? Style.hoverBlue : "transparent"
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: file
+                    Accessible.description: main.urlToPath(path)
+                    Accessible.selected: ListView.isCurrentItem
+                    Accessible.selectable: true
 
                     MouseArea {
                         anchors.fill: parent
@@ -540,6 +675,15 @@ Rectangle {
                         anchors.rightMargin: 5
                         anchors.verticalCenter: parent.verticalCenter
                         source: openArea.containsMouse ? "../Images/btn-open-h.png" : "../Images/btn-open-n.png"
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: main.languageGeneration, qsTr("Open %1").arg(file)
+                        Accessible.focusable: true
+                        Accessible.onPressAction: main.loadFile(path)
+                        Keys.onReturnPressed: main.loadFile(path)
+                        Keys.onEnterPressed: main.loadFile(path)
+                        Keys.onSpacePressed: main.loadFile(path)
+                        FocusMark {}
                         MouseArea {
                             id: openArea
                             anchors.fill: parent
@@ -550,6 +694,13 @@ Rectangle {
                     }
                 }
             }
+        }
+
+        // The list's focus mark goes round its scroll view.
+        FocusMark {
+            target: recentScroll
+            // Not while the open button inside the list has the focus.
+            visible: Window.activeFocusItem === recentList
         }
 
         Image {
@@ -563,6 +714,7 @@ Rectangle {
 
     Item {
         id: templatePanel
+        visible: main.homeShown
         x: filePanel.width
         y: filePanel.y
         width: parent.width - x
@@ -582,10 +734,21 @@ Rectangle {
         Repeater {
             model: [11, 12, 13, 14, 21, 22, 23, 24, 41, 42, 43, 44]
             delegate: Item {
+                id: templateButton
+                objectName: "template" + (index + 1)
                 width: 150
                 height: 120
                 x: 60 + (index % 4) * (150 + 70)
                 y: 90 + Math.floor(index / 4) * (120 + 20)
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: main.languageGeneration, main.templateName(index + 1)
+                Accessible.focusable: true
+                Accessible.onPressAction: main.loadModel(index + 1)
+                Keys.onReturnPressed: main.loadModel(index + 1)
+                Keys.onEnterPressed: main.loadModel(index + 1)
+                Keys.onSpacePressed: main.loadModel(index + 1)
+                FocusMark {}
                 Image {
                     anchors.centerIn: parent
                     source: "../Images/btn-model-" + modelData + (templateArea.containsMouse ? "-h.png" : "-n.png")

@@ -4,6 +4,9 @@ import "."
 // The editor's "File" menu.
 EditorMenu {
     width: 130
+    Accessible.role: Accessible.PopupMenu
+    Keys.onEscapePressed: mainlist.closeMenuBar()
+    Accessible.name: qsTr("File")
     entryColor: Style.paper
     entries: [
         { "text": qsTr("New"), "command": 1 },

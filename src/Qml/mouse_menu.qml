@@ -3,6 +3,9 @@ import QtQuick 2.7
 // The editor's "Settings" menu: the two mouse dialogs.
 EditorMenu {
     width: 160
+    Accessible.role: Accessible.PopupMenu
+    Keys.onEscapePressed: mainlist.closeMenuBar()
+    Accessible.name: qsTr("Settings")
     entries: [
         { "text": qsTr("Mouse Acceleration"), "command": 5 },
         { "text": qsTr("Mouse Position"), "command": 6 }

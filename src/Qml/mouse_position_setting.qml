@@ -2,6 +2,7 @@ import QtQuick 2.7
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import "."
+import "focuschain.js" as FocusChain
 
 // The mouse position dialog: one of five places on the screen. The choice
 // is pending until "OK".
@@ -77,9 +78,11 @@ Item {
         height: 240
         closeName: "position_close"
         closeReach: 4
+        accessibleName: position_label.text
         onCloseClicked: position_dialog.close()
 
         Text {
+            id: position_label
             x: 25
             y: 12
             text: qsTr("Mouse position")
@@ -100,6 +103,9 @@ Item {
 
         RadioButton {
             id: upper_left
+            Keys.onTabPressed: FocusChain.step(upper_left, true)
+            Keys.onBacktabPressed: FocusChain.step(upper_left, false)
+            FocusMark {}
             objectName: "position_1"
             text: qsTr("Upper left")
             exclusiveGroup: position_group
@@ -111,6 +117,9 @@ Item {
         }
         RadioButton {
             id: upper_right
+            Keys.onTabPressed: FocusChain.step(upper_right, true)
+            Keys.onBacktabPressed: FocusChain.step(upper_right, false)
+            FocusMark {}
             objectName: "position_2"
             text: qsTr("Upper right")
             exclusiveGroup: position_group
@@ -122,6 +131,9 @@ Item {
         }
         RadioButton {
             id: lower_left
+            Keys.onTabPressed: FocusChain.step(lower_left, true)
+            Keys.onBacktabPressed: FocusChain.step(lower_left, false)
+            FocusMark {}
             objectName: "position_3"
             text: qsTr("Lower left")
             exclusiveGroup: position_group
@@ -133,6 +145,9 @@ Item {
         }
         RadioButton {
             id: lower_right
+            Keys.onTabPressed: FocusChain.step(lower_right, true)
+            Keys.onBacktabPressed: FocusChain.step(lower_right, false)
+            FocusMark {}
             objectName: "position_4"
             text: qsTr("Lower right")
             exclusiveGroup: position_group
@@ -144,6 +159,9 @@ Item {
         }
         RadioButton {
             id: middle
+            Keys.onTabPressed: FocusChain.step(middle, true)
+            Keys.onBacktabPressed: FocusChain.step(middle, false)
+            FocusMark {}
             objectName: "position_5"
             text: qsTr("Middle")
             exclusiveGroup: position_group

@@ -2,6 +2,7 @@ import QtQuick 2.7
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import "."
+import "focuschain.js" as FocusChain
 
 // The mouse acceleration dialog: acceleration on or off and its level.
 // The values reach `main` only through "OK".
@@ -49,6 +50,7 @@ Item {
         height: 156
         closeName: "speed_close"
         closeReach: 4
+        accessibleName: accel_check.text
         onCloseClicked: speed_dialog.close()
 
         CheckBox {
@@ -57,6 +59,9 @@ Item {
             x: 25
             y: 15
             text: qsTr("Mouse Acceleration")
+            Keys.onTabPressed: FocusChain.step(accel_check, true)
+            Keys.onBacktabPressed: FocusChain.step(accel_check, false)
+            FocusMark {}
             onCheckedChanged: {
                 if (checked) {
                     speed_slider.enabled = true
@@ -98,6 +103,11 @@ Item {
             stepSize: 1
             tickmarksEnabled: true
             updateValueWhileDragging: true
+            Accessible.name: qsTr("Acceleration level")
+            Accessible.description: slow_label.text + " 0 - " + fast_label.text + " 10"
+            Keys.onTabPressed: FocusChain.step(speed_slider, true)
+            Keys.onBacktabPressed: FocusChain.step(speed_slider, false)
+            FocusMark {}
             style: SliderStyle {
                 groove: Item {
                     implicitWidth: 200
@@ -143,6 +153,7 @@ Item {
         }
 
         Text {
+            id: fast_label
             anchors.left: speed_slider.right
             anchors.leftMargin: 12
             anchors.verticalCenter: slow_label.verticalCenter

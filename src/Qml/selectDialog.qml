@@ -31,6 +31,9 @@ Item {
         id: box
         width: 380
         height: 195
+        alert: true
+        accessibleName: qsTr("Missing value")
+        description: message.text
         onCloseClicked: select_item.finish()
 
         Image {

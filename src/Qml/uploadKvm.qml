@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 import "."
+import "focuschain.js" as FocusChain
 
 // The connection popup of "Save to device": asks the user to check the
 // cable, opens the switch, waits 2000 ms and hands over to the editor's
@@ -48,6 +49,8 @@ Item {
         id: box
         width: 380
         height: 195
+        accessibleName: qsTr("Save to device")
+        description: message.visible ? message.text : qsTr("Connecting to the device, please wait.")
         // Only hides the popup: a wait already started still ends in the
         // upload and its result.
         onCloseClicked: upload_Qml.visible = false
@@ -99,6 +102,18 @@ Item {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 20
             source: nextArea.containsMouse ? "../Images/btn-next-h.png" : "../Images/btn-next-n.png"
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Next")
+            Accessible.description: message.text
+            Accessible.focusable: true
+            Accessible.onPressAction: upload_item.connectDevice()
+            Keys.onReturnPressed: upload_item.connectDevice()
+            Keys.onEnterPressed: upload_item.connectDevice()
+            Keys.onSpacePressed: upload_item.connectDevice()
+            Keys.onTabPressed: FocusChain.step(nextButton, true)
+            Keys.onBacktabPressed: FocusChain.step(nextButton, false)
+            FocusMark {}
             MouseArea {
                 id: nextArea
                 anchors.fill: parent

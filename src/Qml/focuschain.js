@@ -1,0 +1,44 @@
+.pragma library
+
+// Keyboard focus inside the in-window dialogs: Tab and Shift+Tab go round
+// the controls of the open dialog only, never to what lies below it.
+// A dialog marks its frame with `trapsFocus: true`; its controls call
+// step() from their Tab handlers.
+
+// The dialog frame that holds `item`, or null.
+function trapOf(item) {
+    for (var p = item; p; p = p.parent) {
+        if (p.trapsFocus === true)
+            return p
+    }
+    return null
+}
+
+function isInside(item, ancestor) {
+    for (var p = item; p; p = p.parent) {
+        if (p === ancestor)
+            return true
+    }
+    return false
+}
+
+// Moves the focus from `item` to the next (forward) or previous control of
+// its dialog, going round at the ends. Returns false when `item` lies in no
+// dialog, so that the ordinary Tab handling goes on.
+function step(item, forward) {
+    var trap = trapOf(item)
+    if (trap === null)
+        return false
+    // The window's whole chain at most once round.
+    var next = item
+    for (var i = 0; i < 2000; ++i) {
+        next = next.nextItemInFocusChain(forward)
+        if (!next || next === item)
+            break
+        if (isInside(next, trap)) {
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+            break
+        }
+    }
+    return true
+}
