@@ -745,18 +745,7 @@ def main():
         print("FAIL: ORVA_APP is not set")
         return 1
     name = sys.argv[1]
-    started = time.time()
-    with orvatest.private_home(prefix="orva-a11y-") as home:
-        try:
-            SCENARIOS[name](home)
-        except Failure as e:
-            print("FAIL: %s: %s" % (name, e))
-            for log in sorted(f for f in os.listdir(home) if f.endswith(".log")):
-                with open(os.path.join(home, log), errors="replace") as f:
-                    print("---- %s (last lines)\n%s" % (log, "\n".join(f.read().splitlines()[-30:])))
-            return 1
-    print("PASS: %s (%.1f s)" % (name, time.time() - started))
-    return 0
+    return orvatest.run_scenario(name, SCENARIOS[name], "orva-a11y-")
 
 
 if __name__ == "__main__":

@@ -935,20 +935,9 @@ def main():
     if missing:
         print("FAIL: %s: not installed: %s" % (name, ", ".join(missing)))
         return 1
-    started = time.time()
     orva_driver.FAILURE_SHOT = os.path.join(os.getcwd(), "e2e-%s-failure.png" % name)
     # The single-instance socket lives in TMPDIR: keep it private.
-    with orvatest.private_home(prefix="orva-e2e-") as home:
-        try:
-            SCENARIOS[name](home)
-        except Failure as e:
-            print("FAIL: %s: %s" % (name, e))
-            for log in sorted(f for f in os.listdir(home) if f.endswith(".log")):
-                with open(os.path.join(home, log), errors="replace") as f:
-                    print("---- %s (last lines)\n%s" % (log, "\n".join(f.read().splitlines()[-30:])))
-            return 1
-    print("PASS: %s (%.1f s)" % (name, time.time() - started))
-    return 0
+    return orvatest.run_scenario(name, SCENARIOS[name], "orva-e2e-")
 
 
 if __name__ == "__main__":

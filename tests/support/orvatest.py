@@ -104,6 +104,24 @@ class private_home:
         return False
 
 
+def run_scenario(name, scenario, prefix):
+    """Runs `scenario(home)` in a private home and returns the exit status:
+    0 when it passes; 1 on a Failure, printed with the last lines of every
+    log the scenario left in its home."""
+    started = time.time()
+    with private_home(prefix=prefix) as home:
+        try:
+            scenario(home)
+        except Failure as e:
+            print("FAIL: %s: %s" % (name, e))
+            for log in sorted(f for f in os.listdir(home) if f.endswith(".log")):
+                with open(os.path.join(home, log), errors="replace") as f:
+                    print("---- %s (last lines)\n%s" % (log, "\n".join(f.read().splitlines()[-30:])))
+            return 1
+    print("PASS: %s (%.1f s)" % (name, time.time() - started))
+    return 0
+
+
 # ---------------------------------------------------------------------------
 # A running program
 # ---------------------------------------------------------------------------
