@@ -61,8 +61,8 @@ def tool_interface(tool, env=None):
             raise RuntimeError("%s %s --help returned %d: %s" % (tool, name, code, err))
         options, values = [], {}
         for line in _section(text, "Options"):
-            spec = re.split(r"\s{2,}", line.strip())[0]
-            for item in spec.split(", "):
+            forms = re.split(r"\s{2,}", line.strip())[0]
+            for item in forms.split(", "):
                 option = item.split(" ")[0]
                 options.append(option)
                 if " <" in item:
@@ -126,8 +126,8 @@ def readme_examples(readme):
 COMPLETE_SCRIPT = r'''
 . /usr/share/bash-completion/bash_completion || exit 90
 __load_completion rv480dl || exit 91
-spec=$(complete -p rv480dl) || exit 92
-function=${spec#*-F }
+registered=$(complete -p rv480dl) || exit 92
+function=${registered#*-F }
 function=${function%% *}
 cd "$ORVA_CWD" || exit 93
 eval "COMP_WORDS=($ORVA_WORDS)"
