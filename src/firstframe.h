@@ -67,7 +67,10 @@ template <typename Work>
 void afterFirstFrame(QQuickWindow *window, QObject *context, int fallbackMs, Work work)
 {
     auto done = std::make_shared<bool>(false);
-    auto once = [done, work]() mutable {
+    auto frames = std::make_shared<QMetaObject::Connection>();
+    auto once = [done, frames, work]() mutable {
+        // Later frames no longer reach here once the work has run.
+        QObject::disconnect(*frames);
         if (*done)
             return;
         *done = true;
@@ -75,7 +78,7 @@ void afterFirstFrame(QQuickWindow *window, QObject *context, int fallbackMs, Wor
     };
     // Queued: frameSwapped may come from the render thread, and the work
     // must not run inside the frame.
-    QObject::connect(window, &QQuickWindow::frameSwapped, context, once, Qt::QueuedConnection);
+    *frames = QObject::connect(window, &QQuickWindow::frameSwapped, context, once, Qt::QueuedConnection);
     QTimer::singleShot(fallbackMs, context, once);
 }
 
