@@ -675,6 +675,15 @@ Rectangle {
         return main.is_saved === 0 && placedCount() > 0
     }
 
+    // Runs `action` at once, or, when unsaved monitors would go, once the
+    // user has answered `question` with `answer` (the other answer cancels).
+    function unlessDiscarding(question, answer, action) {
+        if (hasUnsavedMonitors())
+            showConfirm(question, answer, qsTr("Cancel"), action, null, 0)
+        else
+            action()
+    }
+
     function startNewProfile() {
         curmonitornum = 0
         main.filePath = ""
@@ -683,11 +692,8 @@ Rectangle {
     }
 
     function newProfile() {
-        if (hasUnsavedMonitors())
-            showConfirm(qsTr("Are you sure you want to create a new list without saving?"),
-                        qsTr("Create"), qsTr("Cancel"), startNewProfile, null, 0)
-        else
-            startNewProfile()
+        unlessDiscarding(qsTr("Are you sure you want to create a new list without saving?"), qsTr("Create"),
+                         startNewProfile)
     }
 
     function openLoadDialog() {
@@ -695,21 +701,14 @@ Rectangle {
     }
 
     function loadFileDialog() {
-        if (hasUnsavedMonitors())
-            showConfirm(qsTr("Are you sure you want to load a file without saving?"),
-                        qsTr("Load"), qsTr("Cancel"), openLoadDialog, null, 0)
-        else
-            openLoadDialog()
+        unlessDiscarding(qsTr("Are you sure you want to load a file without saving?"), qsTr("Load"), openLoadDialog)
     }
 
     // A profile named from outside the window: the question of "Load
     // File" when unsaved monitors would go, then the file opens.
     function openProfile(url) {
-        if (hasUnsavedMonitors())
-            showConfirm(qsTr("Are you sure you want to load a file without saving?"),
-                        qsTr("Load"), qsTr("Cancel"), function () { main.loadFile(url) }, null, 0)
-        else
-            main.loadFile(url)
+        unlessDiscarding(qsTr("Are you sure you want to load a file without saving?"), qsTr("Load"),
+                         function () { main.loadFile(url) })
     }
 
     function saveToCurrentFile() {
