@@ -23,7 +23,6 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSurfaceFormat>
-#include <QTimer>
 
 namespace {
 
@@ -61,26 +60,6 @@ void chooseRenderer(const QSurfaceFormat &format)
     }
 }
 
-// A later start named a profile: the window comes to the front, out of
-// the minimised state, and takes the keyboard.
-//
-// On X11 the activation carries the time of the last event the window saw,
-// and the server (without a window manager) or the manager ignores it when
-// another program took the keyboard since. Setting the title again changes
-// a property of the window, whose notification brings a fresh time; the
-// activation is asked for once more after it has arrived.
-void bringToFront(QWindow &window)
-{
-    if (!window.isVisible() || window.visibility() == QWindow::Minimized)
-        window.showNormal();
-    window.raise();
-    window.requestActivate();
-    window.setTitle(window.title());
-    QTimer::singleShot(100, &window, [&window]() {
-        window.raise();
-        window.requestActivate();
-    });
-}
 // When the window shows no frame this long after it was shown (it starts
 // minimised, or the platform never exposes it), the firmware is asked anyway.
 constexpr int FirmwareQueryFallbackMs = 1000;
@@ -134,15 +113,16 @@ int main(int argc, char *argv[])
     fileIo io;
     comCopyright company;
 
+    WindowFrame frame(&view);
+
     // The profile of this command line, and those later starts hand over.
     ProfileRequests requests;
     QObject::connect(&view, &QQuickWindow::frameSwapped, &requests, &ProfileRequests::frameShown);
-    QObject::connect(&app, &QSingleApplication::fileRequested, &requests, [&view, &requests](const QString &path) {
-        bringToFront(view);
+    QObject::connect(&app, &QSingleApplication::fileRequested, &requests, [&frame, &requests](const QString &path) {
+        frame.bringToFront();
         requests.request(path);
     });
     requests.request(app.requestedFile());
-    WindowFrame frame(&view);
 
     ScreenObjects objects;
     objects.window = &view;

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QtMath>
 
@@ -131,4 +132,28 @@ void WindowFrame::setFixedSize(int width, int height)
     window->resize(size);
     window->setMinimumSize(size);
     window->setMaximumSize(size);
+}
+
+void WindowFrame::bringToFront()
+{
+    auto *window = qobject_cast<QWindow *>(m_window.data());
+    if (!window)
+        return;
+    // On X11 the activation carries the time of the last event the window
+    // saw, and the server (without a window manager) or the manager ignores
+    // it when another program took the keyboard since. Setting the title
+    // again changes a property of the window, whose notification brings a
+    // fresh time; the activation is asked for once more after it has arrived.
+    if (!window->isVisible() || window->visibility() == QWindow::Minimized)
+        window->showNormal();
+    window->raise();
+    window->requestActivate();
+    window->setTitle(window->title());
+    QPointer<QWindow> shown(window);
+    QTimer::singleShot(100, window, [shown]() {
+        if (shown) {
+            shown->raise();
+            shown->requestActivate();
+        }
+    });
 }

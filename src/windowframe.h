@@ -56,6 +56,10 @@ public:
     // floating window can be moved).
     Q_INVOKABLE void setFixedSize(int width, int height);
 
+    // A later start named a profile: the window comes to the front, out of
+    // the minimised state, and takes the keyboard.
+    void bringToFront();
+
     // True on platforms where a top-level window cannot place itself
     // (Wayland).
     static bool placementIgnored();
