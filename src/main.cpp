@@ -12,6 +12,7 @@
 #include "profilerequests.h"
 #include "qsingleapplication.h"
 #include "regedit.h"
+#include "renderchoice.h"
 #include "screenregistry.h"
 #include "windowframe.h"
 
@@ -36,13 +37,23 @@ int showRefusal(const QString &text, const QString &styleSheet)
     return 0;
 }
 
-// The transparent frameless view wants an OpenGL surface with alpha. Where
-// none can be had (no GL driver, remote X without GLX) the scene graph's
-// software renderer draws the same screens instead of the start failing.
+// The scene graph the windows draw with (see renderchoice.h). Where OpenGL
+// is the choice, the transparent frameless view wants an OpenGL surface with
+// alpha; where none can be had the software renderer draws the same screens
+// instead of the start failing.
 void chooseRenderer(const QSurfaceFormat &format)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+    const RenderFacts facts = currentRenderFacts();
+    switch (sceneGraphFor(facts)) {
+    case SceneGraph::AsChosen:
         return;
+    case SceneGraph::Software:
+        qDebug().noquote() << softwareReason(facts) << "- using the software renderer";
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        return;
+    case SceneGraph::OpenGL:
+        break;
+    }
     QOpenGLContext context;
     context.setFormat(format);
     bool usable = context.create();

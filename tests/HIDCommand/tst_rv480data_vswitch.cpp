@@ -249,6 +249,11 @@ namespace {
 
 // The longest time the calling thread went without handling its events
 // while `call` ran: a 1 ms timer's longest gap.
+//
+// A call that blocks shows the whole deadline (or the whole stall) here; a
+// loaded machine may hold a thread back for a few hundred milliseconds.
+// Half the deadline tells the two apart.
+constexpr qint64 BlockedGapMs = RV480Data::DefaultDeadlineMs / 2;
 struct Blocked
 {
     qint64 longest = 0;
@@ -296,14 +301,14 @@ void TestRV480DataVirtualSwitch::stalledVersionQuery()
     QVERIFY(bridge.transferFailed());
     QVERIFY2(b.took >= RV480Data::DefaultDeadlineMs && b.took < RV480Data::DefaultDeadlineMs + 1000,
              qPrintable(QString::number(b.took)));
-    QVERIFY2(b.longest < 100, qPrintable(QString::number(b.longest)));
+    QVERIFY2(b.longest < BlockedGapMs, qPrintable(QString::number(b.longest)));
 
     // Closing and opening again do not wait for the stuck transfer.
     QElapsedTimer took;
     took.start();
     QVERIFY(bridge.close());
     QVERIFY(bridge.open(orva::SwitchVendorId, orva::SwitchProductId));
-    QVERIFY(took.elapsed() < 500);
+    QVERIFY2(took.elapsed() < BlockedGapMs, qPrintable(QString::number(took.elapsed())));
     QVERIFY(!bridge.getFWAPProtocolVersion());
 
     SWITCH_STATE(state);
@@ -325,14 +330,14 @@ void TestRV480DataVirtualSwitch::stalledRecord()
                 static_cast<long long>(b.took), static_cast<long long>(b.longest));
     QVERIFY(!b.result);
     QVERIFY(bridge.transferFailed());
-    QVERIFY2(b.longest < 100, qPrintable(QString::number(b.longest)));
+    QVERIFY2(b.longest < BlockedGapMs, qPrintable(QString::number(b.longest)));
     QCOMPARE(bridge.listCount(), 1);
 
     // Until the switch answers, nothing more goes out.
     QElapsedTimer took;
     took.start();
     QVERIFY(!bridge.sendListAmountClose());
-    QVERIFY(took.elapsed() < 100);
+    QVERIFY2(took.elapsed() < BlockedGapMs, qPrintable(QString::number(took.elapsed())));
     SWITCH_STATE(during);
     QCOMPARE(receivedReports(during).size(), 4);
 

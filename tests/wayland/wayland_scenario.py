@@ -37,10 +37,14 @@ first argument:
                 2560 x 1600 one, both at the output scale 2: the first
                 screen and every size and distance in logical pixels.
 
+Every scenario also checks the renderer: without a GPU (as here in CI) the
+utility draws with Qt Quick's software renderer on a Wayland desktop.
+
 Needs $ORVA_APP and $ORVA_PROBE; exits 77 without sway, grim or Qt's
 Wayland platform plugin.
 """
 
+import glob
 import json
 import os
 import pwd
@@ -201,6 +205,7 @@ def unprivileged():
 class Sway:
     def __init__(self, folder, ids, output, xwayland=False, scale=1):
         self.ids = ids
+        self.xwayland = xwayland
         # The output's size in logical pixels (the layout's, as windows,
         # the pointer and captures use them).
         self.output = (output[0] // scale, output[1] // scale)
@@ -401,10 +406,27 @@ def missing():
     return "Qt's Wayland platform plugin (qtwayland5)"
 
 
+def gpu():
+    return bool(glob.glob("/dev/dri/renderD*")) and not os.environ.get("LIBGL_ALWAYS_SOFTWARE")
+
+
+def expect_renderer(app, desktop):
+    """Without a GPU, a Wayland desktop's windows are drawn by Qt Quick's
+    software renderer: Mesa's software OpenGL on Wayland surfaces crashed
+    the render thread while drop-downs opened and closed."""
+    app.wait_for_log("- loading", 20)
+    said = "no GPU on this %s desktop - using the software renderer" % desktop
+    if not gpu() and said not in app.text():
+        fail("expected %r in the log:\n%s" % (said, app.tail()))
+    if gpu() and "using the software renderer" in app.text():
+        fail("the software renderer was chosen beside a GPU:\n" + app.tail())
+
+
 def moved_window(sway, pointer, app):
     """Home page and editor, each dragged; an alert and a port list in the
     moved window."""
     app.wait_for_log("- loading qrc:/Qml/main.qml", 20)
+    expect_renderer(app, "Xwayland" if sway.xwayland else "Wayland")
     rect = placed(sway, app.pid, "the utility's window", (1280, 720))
     looks(sway, rect, ui.on_home_page, "the home page")
 
@@ -459,6 +481,7 @@ def small_screen(sway, pointer, app):
     main window, which must lie wholly on the output (the compositor, not
     the utility, places it)."""
     app.wait_for_log("- loading qrc:/Qml/foreword.qml", 20)
+    expect_renderer(app, "Xwayland" if sway.xwayland else "Wayland")
     rect = placed(sway, app.pid, "the notice", (380, 150))
     looks(sway, rect, lambda f: f.count((0, 0, 380, 25), ui.near(ui.DARK_BLUE, 10)) > 380 * 25 * 0.9,
           "the notice's title bar")
