@@ -855,8 +855,9 @@ def scenario_open_argument(home):
         refused = Utility(home, "third.log")
         try:
             box = message_box()
-            orvatest.press_return(box)
-            status = refused.wait_exit()
+            status = orvatest.confirm_box(box, refused.process)
+            if status is None:
+                fail("the refused start did not end after its box")
             if status != 0:
                 fail("the refused start ended with status %d" % status)
         finally:

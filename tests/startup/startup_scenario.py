@@ -183,10 +183,8 @@ def gate(home, outcome):
             return
         box = message_box(app)
         expect_running(app, "before the box was dismissed")
-        orvatest.press_return(box)
-        try:
-            status = app.process.wait(10)
-        except subprocess.TimeoutExpired:
+        status = orvatest.confirm_box(box, app.process)
+        if status is None:
             fail("the utility did not end after the box")
         if status != 0:
             fail("exit status %d" % status)
@@ -224,10 +222,8 @@ def second_instance(home):
             box = message_box(second)
             if "- loading" in second.text():
                 fail("the second instance loaded a screen")
-            orvatest.press_return(box)
-            try:
-                status = second.process.wait(10)
-            except subprocess.TimeoutExpired:
+            status = orvatest.confirm_box(box, second.process)
+            if status is None:
                 fail("the second instance did not end")
             if status != 0:
                 fail("the second instance ended with %d" % status)

@@ -383,3 +383,26 @@ def press_return(window):
     """Focuses `window` and presses Return in it (the default button)."""
     xdo("windowfocus", "--sync", window.wid)
     xdo("key", "--clearmodifiers", "Return")
+
+
+def confirm_box(window, process, timeout=10):
+    """Presses Return in the message box `window` until `process` (a Popen)
+    ends, and gives its exit status; None if it still runs after `timeout`
+    seconds. A key that comes while the box is mapped but before Qt has
+    given it the keyboard goes nowhere (seen on a loaded machine), so Return
+    is pressed again every 2 s while the box is still there."""
+    deadline = time.monotonic() + timeout
+    while True:
+        press_return(window)
+        try:
+            return process.wait(min(2, max(0.1, deadline - time.monotonic())))
+        except subprocess.TimeoutExpired:
+            pass
+        if time.monotonic() >= deadline:
+            return None
+        if not any(w.wid == window.wid for w in windows(APP_TITLE, visible=True)):
+            # Closed, and the process is still ending.
+            try:
+                return process.wait(max(0.1, deadline - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                return None
