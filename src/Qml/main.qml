@@ -278,7 +278,24 @@ Rectangle {
     // A profile named from outside the window (the command line of this
     // start or of a later one) opens as "Open" opens a file; the editor
     // first asks, as its "Load File" does, when unsaved monitors would go.
+    // An upload is not cut off: the profile waits while the editor uploads
+    // and then while the upload's outcome is on the screen.
+    property bool requestHeldForUpload: false
+
+    function requestHeld() {
+        if (ismain === 0 && setQml.item && setQml.item.uploadUnderWay) {
+            requestHeldForUpload = true
+            return true
+        }
+        if (requestHeldForUpload && dialog_Qml.visible)
+            return true
+        requestHeldForUpload = false
+        return false
+    }
+
     function openRequestedProfile() {
+        if (requestHeld())
+            return
         var url = profileRequests ? profileRequests.take() : ""
         if (url === "")
             return
@@ -292,6 +309,19 @@ Rectangle {
         target: profileRequests
         function onRequested() { main.openRequestedProfile() }
         Component.onCompleted: if (profileRequests) profileRequests.ready()
+    }
+
+    // A held profile is looked at again once the turn that ended the upload
+    // (or closed its outcome) is over: the outcome, or the sending a
+    // question starts, comes in that same turn.
+    Connections {
+        target: main.requestHeldForUpload ? setQml.item : null
+        ignoreUnknownSignals: true
+        function onUploadUnderWayChanged() { Qt.callLater(main.openRequestedProfile) }
+    }
+    Connections {
+        target: main.requestHeldForUpload ? dialog_Qml : null
+        function onVisibleChanged() { Qt.callLater(main.openRequestedProfile) }
     }
 
     // ---- objects ----------------------------------------------------------------

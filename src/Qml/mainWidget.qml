@@ -1148,6 +1148,9 @@ Rectangle {
     // Ctrl+S, Ctrl+Shift+S, Ctrl+O and Ctrl+N, while nothing covers the
     // editor.
     readonly property bool shortcutsOpen: !dialog_Qml.visible && !upload_Qml.visible && !rv480.busy
+    // The upload popup is open (its wait and the sending included) or the
+    // switch is being written to.
+    readonly property bool uploadUnderWay: upload_Qml.visible || rv480.busy
 
     Shortcut {
         sequence: "Ctrl+S"

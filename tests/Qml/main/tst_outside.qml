@@ -135,6 +135,50 @@ Item {
             compare(main.is_saved, 1)
         }
 
+        // An upload is not cut off: a profile from outside waits while the
+        // upload popup is open (its wait, the sending) and then while the
+        // upload's outcome is on the screen, and opens after that.
+        function test_waits_for_the_upload_data() {
+            return [
+                { tag: "popup closed", outcome: false },
+                { tag: "popup, then its alert", outcome: true },
+            ]
+        }
+
+        function test_waits_for_the_upload(data) {
+            var before = testSupport.writeProfile("before.dl", first)
+            var after = testSupport.writeProfile("after.dl", second)
+            main.loadFile(before)
+            compare(main.ismain, 0)
+            var oldEditor = editor()
+            oldEditor.saveDeviceDialog()
+            var upload = findChild(oldEditor, "upload_Qml")
+            tryCompare(upload, "visible", true)
+
+            requestFromOutside(after)
+            wait(100)
+            compare(editor(), oldEditor, "the editor stays while it uploads")
+            compare(String(main.filePath), before)
+            verify(upload.visible)
+            verify(!host.visible)
+
+            // As the upload ends: the popup closes, and its outcome may come
+            // in the same turn.
+            oldEditor.closeUpload()
+            if (data.outcome) {
+                main.showAlert("Save to device successfully.", 1, 1)
+                wait(100)
+                compare(editor(), oldEditor, "the outcome is read first")
+                verify(host.visible)
+                compare(main.alert_dialog_info.msg, "Save to device successfully.")
+                mouseClick(findChild(host.item, "okButton"))
+            }
+            tryVerify(function () { return String(main.filePath) === after })
+            verify(editor() !== oldEditor)
+            compare(editor().documentText(), second)
+            compare(profileRequests.take(), "")
+        }
+
         function test_later_request_replaces_one_not_taken() {
             var a = testSupport.writeProfile("a.dl", first)
             var b = testSupport.writeProfile("b.dl", second)
