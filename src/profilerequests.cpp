@@ -31,6 +31,11 @@ void ProfileRequests::ready()
     m_drawn = false;
 }
 
+void ProfileRequests::redeliver()
+{
+    deliver();
+}
+
 QString ProfileRequests::take()
 {
     QString url;

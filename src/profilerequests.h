@@ -29,6 +29,11 @@ public slots:
     // The home page is loaded; requests go out after the next frame.
     void ready();
 
+    // The window held a request back (a dialog was open, an upload under
+    // way) and could open it now: requested() again if one waits and the
+    // home page is up.
+    void redeliver();
+
     // The oldest request as the file URL text the Open dialog gives
     // ("file:///home/u/my layout.dl"); "" when there is none.
     QString take();

@@ -278,19 +278,11 @@ Rectangle {
     // A profile named from outside the window (the command line of this
     // start or of a later one) opens as "Open" opens a file; the editor
     // first asks, as its "Load File" does, when unsaved monitors would go.
-    // An upload is not cut off: the profile waits while the editor uploads
-    // and then while the upload's outcome is on the screen.
-    property bool requestHeldForUpload: false
-
+    // It never replaces what is on the screen under an open dialog, nor an
+    // upload under way: it waits until they are done (an upload's outcome
+    // is a dialog of its own).
     function requestHeld() {
-        if (ismain === 0 && setQml.item && setQml.item.uploadUnderWay) {
-            requestHeldForUpload = true
-            return true
-        }
-        if (requestHeldForUpload && dialog_Qml.visible)
-            return true
-        requestHeldForUpload = false
-        return false
+        return dialog_Qml.visible || (ismain === 0 && setQml.item !== null && setQml.item.uploadUnderWay)
     }
 
     function openRequestedProfile() {
@@ -311,17 +303,17 @@ Rectangle {
         Component.onCompleted: if (profileRequests) profileRequests.ready()
     }
 
-    // A held profile is looked at again once the turn that ended the upload
-    // (or closed its outcome) is over: the outcome, or the sending a
-    // question starts, comes in that same turn.
+    // A held profile is offered again when a dialog closes or an upload
+    // ends, after the turn that did it (which may show the upload's
+    // outcome, or start the sending a question asked for).
     Connections {
-        target: main.requestHeldForUpload ? setQml.item : null
-        ignoreUnknownSignals: true
-        function onUploadUnderWayChanged() { Qt.callLater(main.openRequestedProfile) }
+        target: dialog_Qml
+        function onVisibleChanged() { if (!dialog_Qml.visible && profileRequests) profileRequests.redeliver() }
     }
     Connections {
-        target: main.requestHeldForUpload ? dialog_Qml : null
-        function onVisibleChanged() { Qt.callLater(main.openRequestedProfile) }
+        target: main.ismain === 0 ? setQml.item : null
+        ignoreUnknownSignals: true
+        function onUploadUnderWayChanged() { if (profileRequests) profileRequests.redeliver() }
     }
 
     // ---- objects ----------------------------------------------------------------

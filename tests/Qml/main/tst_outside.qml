@@ -179,6 +179,60 @@ Item {
             compare(profileRequests.take(), "")
         }
 
+        // Nor does it replace what is under an open dialog, on either page:
+        // it opens once the dialog has been closed.
+        function test_waits_for_an_open_dialog_data() {
+            return [
+                { tag: "home page, quit question", page: "home", show: "quit", close: "cancelButton" },
+                { tag: "home page, about box", page: "home", show: "about", close: "okButton" },
+                { tag: "editor, alert", page: "editor", show: "alert", close: "okButton" },
+            ]
+        }
+
+        function test_waits_for_an_open_dialog(data) {
+            var before = testSupport.writeProfile("before.dl", first)
+            var after = testSupport.writeProfile("after.dl", second)
+            if (data.page === "editor")
+                main.loadFile(before)
+            var oldEditor = editor()
+            if (data.show === "quit")
+                main.showExitWindow()
+            else if (data.show === "about")
+                main.show_About()
+            else
+                main.showAlert("Save to local successfully.", 1, 1)
+            tryCompare(host, "visible", true)
+            var dialog = host.item
+
+            requestFromOutside(after)
+            wait(100)
+            compare(main.ismain, data.page === "home" ? 1 : 0)
+            compare(editor(), oldEditor, "nothing changes under the dialog")
+            compare(host.item, dialog)
+            verify(host.visible)
+
+            mouseClick(findChild(host.item, data.close))
+            tryVerify(function () { return String(main.filePath) === after })
+            compare(main.ismain, 0)
+            compare(editor().documentText(), second)
+            verify(!host.visible)
+        }
+
+        // A dialog closed before the home page has been drawn does not let a
+        // waiting profile in early.
+        function test_closed_dialog_keeps_the_first_frame_rule() {
+            var after = testSupport.writeProfile("after.dl", second)
+            main.show_About()
+            tryCompare(host, "visible", true)
+            profileRequests.request(pathOf(after))
+            mouseClick(findChild(host.item, "okButton"))
+            wait(100)
+            compare(main.ismain, 1)
+            profileRequests.frameShown()
+            tryCompare(main, "ismain", 0)
+            compare(String(main.filePath), after)
+        }
+
         function test_later_request_replaces_one_not_taken() {
             var a = testSupport.writeProfile("a.dl", first)
             var b = testSupport.writeProfile("b.dl", second)
