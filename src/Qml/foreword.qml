@@ -1,5 +1,4 @@
 import QtQuick 2.7
-import QtQuick.Window 2.2
 import QtQuick.Controls 1.4
 import "."
 
