@@ -855,11 +855,7 @@ def scenario_open_argument(home):
         refused = Utility(home, "third.log")
         try:
             box = message_box()
-            status = orvatest.confirm_box(box, refused.process)
-            if status is None:
-                fail("the refused start did not end after its box")
-            if status != 0:
-                fail("the refused start ended with status %d" % status)
+            orvatest.confirm_box(box, refused.process, "the refused start")
         finally:
             refused.stop()
         if not app.running():

@@ -183,11 +183,7 @@ def gate(home, outcome):
             return
         box = message_box(app)
         expect_running(app, "before the box was dismissed")
-        status = orvatest.confirm_box(box, app.process)
-        if status is None:
-            fail("the utility did not end after the box")
-        if status != 0:
-            fail("exit status %d" % status)
+        orvatest.confirm_box(box, app.process, "the utility")
     finally:
         app.stop()
 
@@ -222,11 +218,7 @@ def second_instance(home):
             box = message_box(second)
             if "- loading" in second.text():
                 fail("the second instance loaded a screen")
-            status = orvatest.confirm_box(box, second.process)
-            if status is None:
-                fail("the second instance did not end")
-            if status != 0:
-                fail("the second instance ended with %d" % status)
+            orvatest.confirm_box(box, second.process, "the second instance")
             if "Have already connected to server." not in second.text():
                 fail("the second instance did not reach the first")
         finally:

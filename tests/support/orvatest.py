@@ -385,24 +385,31 @@ def press_return(window):
     xdo("key", "--clearmodifiers", "Return")
 
 
-def confirm_box(window, process, timeout=10):
-    """Presses Return in the message box `window` until `process` (a Popen)
-    ends, and gives its exit status; None if it still runs after `timeout`
-    seconds. A key that comes while the box is mapped but before Qt has
-    given it the keyboard goes nowhere (seen on a loaded machine), so Return
-    is pressed again every 2 s while the box is still there."""
+def confirm_box(window, process, what, timeout=10):
+    """Presses Return in the message box `window` and expects `process` (a
+    Popen; `what` names it) to end with status 0 within `timeout` seconds.
+    A key that comes while the box is mapped but before Qt has given it the
+    keyboard goes nowhere (seen on a loaded machine), so Return is pressed
+    again every 2 s while the box is still there."""
     deadline = time.monotonic() + timeout
-    while True:
+    status = None
+    while status is None:
         press_return(window)
         try:
-            return process.wait(min(2, max(0.1, deadline - time.monotonic())))
+            status = process.wait(min(2, max(0.1, deadline - time.monotonic())))
+            break
         except subprocess.TimeoutExpired:
             pass
         if time.monotonic() >= deadline:
-            return None
+            break
         if not any(w.wid == window.wid for w in windows(APP_TITLE, visible=True)):
             # Closed, and the process is still ending.
             try:
-                return process.wait(max(0.1, deadline - time.monotonic()))
+                status = process.wait(max(0.1, deadline - time.monotonic()))
             except subprocess.TimeoutExpired:
-                return None
+                pass
+            break
+    if status is None:
+        fail("%s did not end after its box" % what)
+    if status != 0:
+        fail("%s ended with status %d after its box" % (what, status))
