@@ -16,9 +16,7 @@ Rectangle {
     Accessible.name: text
     Accessible.focusable: true
     Accessible.onPressAction: button.clicked()
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
-    Keys.onSpacePressed: button.clicked()
+    Keys.onPressed: FocusChain.press(event, function () { button.clicked() })
     Keys.onTabPressed: event.accepted = FocusChain.step(button, true)
     Keys.onBacktabPressed: event.accepted = FocusChain.step(button, false)
 

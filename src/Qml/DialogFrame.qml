@@ -98,9 +98,7 @@ Rectangle {
             Accessible.name: qsTr("Close")
             Accessible.focusable: true
             Accessible.onPressAction: frame.closeClicked()
-            Keys.onReturnPressed: frame.closeClicked()
-            Keys.onEnterPressed: frame.closeClicked()
-            Keys.onSpacePressed: frame.closeClicked()
+            Keys.onPressed: FocusChain.press(event, function () { frame.closeClicked() })
             Keys.onTabPressed: FocusChain.step(closeMark, true)
             Keys.onBacktabPressed: FocusChain.step(closeMark, false)
             FocusMark {}

@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import "."
+import "focuschain.js" as FocusChain
 
 // A rounded button of the home page and of the editor's side panel: an
 // icon and a bold label that turn orange, with the frame, under the pointer.
@@ -16,9 +17,7 @@ Rectangle {
     Accessible.name: text
     Accessible.focusable: true
     Accessible.onPressAction: button.clicked()
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
-    Keys.onSpacePressed: button.clicked()
+    Keys.onPressed: FocusChain.press(event, function () { button.clicked() })
 
     width: 180
     height: 30

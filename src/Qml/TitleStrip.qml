@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import "."
+import "focuschain.js" as FocusChain
 
 // The editor's part of the window's head bar: the small logo (the about
 // box) and the "File" and "Settings" menu buttons. All three are stops of
@@ -13,13 +14,10 @@ Item {
     signal menuRequested(Item button, string file, int menuWidth, bool byKey)
     signal logoClicked()
 
-    // Enter, Return or Space (and the keys in `more`) run `action`.
-    function pressKey(event, action, more) {
-        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space
-                || (more !== undefined && more.indexOf(event.key) !== -1)) {
-            action()
-            event.accepted = true
-        }
+    // For the inline component below, which does not see this file's script
+    // imports (Qt 5.15).
+    function press(event, action, more) {
+        FocusChain.press(event, action, more)
     }
 
     width: 300
@@ -37,7 +35,7 @@ Item {
         Accessible.name: text
         Accessible.focusable: true
         Accessible.onPressAction: button.clicked(true)
-        Keys.onPressed: strip.pressKey(event, function () { button.clicked(true) }, [Qt.Key_Down])
+        Keys.onPressed: strip.press(event, function () { button.clicked(true) }, [Qt.Key_Down])
         color: area.containsMouse ? Style.paper : Style.blue
         Text {
             id: label
@@ -71,7 +69,7 @@ Item {
         Accessible.name: qsTranslate("mainWidget", "About")
         Accessible.focusable: true
         Accessible.onPressAction: strip.logoClicked()
-        Keys.onPressed: strip.pressKey(event, strip.logoClicked)
+        Keys.onPressed: FocusChain.press(event, strip.logoClicked)
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor

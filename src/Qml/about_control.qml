@@ -70,9 +70,7 @@ Item {
                 Accessible.name: text
                 Accessible.focusable: true
                 Accessible.onPressAction: Qt.openUrlExternally(about_item.webAddress)
-                Keys.onReturnPressed: Qt.openUrlExternally(about_item.webAddress)
-                Keys.onEnterPressed: Qt.openUrlExternally(about_item.webAddress)
-                Keys.onSpacePressed: Qt.openUrlExternally(about_item.webAddress)
+                Keys.onPressed: FocusChain.press(event, function () { Qt.openUrlExternally(about_item.webAddress) })
                 Keys.onTabPressed: FocusChain.step(web, true)
                 Keys.onBacktabPressed: FocusChain.step(web, false)
                 FocusMark {}

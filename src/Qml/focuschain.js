@@ -42,3 +42,13 @@ function step(item, forward) {
     }
     return true
 }
+
+// Return, Enter and Space press the control whose Keys.onPressed calls
+// this, as do the keys in `more` when given; other keys go on.
+function press(event, action, more) {
+    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space
+            || (more !== undefined && more.indexOf(event.key) !== -1)) {
+        action()
+        event.accepted = true
+    }
+}

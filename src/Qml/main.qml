@@ -8,6 +8,7 @@ import Orva.Arrangement 1.0
 import "deviceids.js" as DeviceIds
 import "profile.js" as Profile
 import "."
+import "focuschain.js" as FocusChain
 
 // The root screen: header, footer, home page, the editor's and the
 // dialogs' hosts, and the state every screen shares.
@@ -390,9 +391,7 @@ Rectangle {
             Accessible.name: main.languageGeneration, qsTr("About")
             Accessible.focusable: true
             Accessible.onPressAction: main.show_About()
-            Keys.onReturnPressed: main.show_About()
-            Keys.onEnterPressed: main.show_About()
-            Keys.onSpacePressed: main.show_About()
+            Keys.onPressed: FocusChain.press(event, function () { main.show_About() })
             FocusMark {}
             MouseArea {
                 anchors.fill: parent
@@ -650,9 +649,7 @@ Rectangle {
                 Accessible.role: Accessible.List
                 Accessible.name: recentLabel.text
                 Accessible.focusable: true
-                Keys.onReturnPressed: openCurrent()
-                Keys.onEnterPressed: openCurrent()
-                Keys.onSpacePressed: openCurrent()
+                Keys.onPressed: FocusChain.press(event, function () { openCurrent() })
                 function openCurrent() {
                     if (currentIndex >= 0 && currentIndex < count)
                         main.loadFile(file_list_model.get(currentIndex).path)
@@ -702,9 +699,7 @@ Rectangle {
                         Accessible.name: main.languageGeneration, qsTr("Open %1").arg(file)
                         Accessible.focusable: true
                         Accessible.onPressAction: main.loadFile(path)
-                        Keys.onReturnPressed: main.loadFile(path)
-                        Keys.onEnterPressed: main.loadFile(path)
-                        Keys.onSpacePressed: main.loadFile(path)
+                        Keys.onPressed: FocusChain.press(event, function () { main.loadFile(path) })
                         FocusMark {}
                         MouseArea {
                             id: openArea
@@ -767,9 +762,7 @@ Rectangle {
                 Accessible.name: main.languageGeneration, main.templateName(index + 1)
                 Accessible.focusable: true
                 Accessible.onPressAction: main.loadModel(index + 1)
-                Keys.onReturnPressed: main.loadModel(index + 1)
-                Keys.onEnterPressed: main.loadModel(index + 1)
-                Keys.onSpacePressed: main.loadModel(index + 1)
+                Keys.onPressed: FocusChain.press(event, function () { main.loadModel(index + 1) })
                 FocusMark {}
                 Image {
                     anchors.centerIn: parent

@@ -108,9 +108,7 @@ Item {
             Accessible.description: message.text
             Accessible.focusable: true
             Accessible.onPressAction: upload_item.connectDevice()
-            Keys.onReturnPressed: upload_item.connectDevice()
-            Keys.onEnterPressed: upload_item.connectDevice()
-            Keys.onSpacePressed: upload_item.connectDevice()
+            Keys.onPressed: FocusChain.press(event, function () { upload_item.connectDevice() })
             Keys.onTabPressed: FocusChain.step(nextButton, true)
             Keys.onBacktabPressed: FocusChain.step(nextButton, false)
             FocusMark {}
