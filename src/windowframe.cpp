@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -23,6 +24,57 @@ WindowFrame::WindowFrame(QObject *window, QObject *parent)
     : QObject(parent)
     , m_window(window)
 {
+    // The main view delivers the drag's events: watched from the start,
+    // so that the first press is seen too.
+    watchEventsOf(qobject_cast<QWindow *>(window));
+}
+
+void WindowFrame::watchEventsOf(QWindow *window)
+{
+    if (!window || window == m_eventWindow)
+        return;
+    if (m_eventWindow)
+        m_eventWindow->removeEventFilter(this);
+    m_eventWindow = window;
+    m_eventSeen = false;
+    window->installEventFilter(this);
+}
+
+bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        m_eventPointer = static_cast<QMouseEvent *>(event)->screenPos();
+        m_eventSeen = true;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QPointF WindowFrame::pointerOnScreen(qreal x, qreal y) const
+{
+    if (!m_item)
+        return QPointF(x, y);
+    if (m_eventSeen && m_item->window() == m_eventWindow)
+        return m_eventPointer;
+    return m_item->mapToGlobal(QPointF(x, y));
+}
+
+void WindowFrame::moveByHand(const QPointF &pointer)
+{
+    if (!m_byHand || !m_window)
+        return;
+    const QPointF travel = pointer - m_pointerAtPress;
+    const QPoint place(m_windowAtPress.x() + qRound(travel.x()), m_windowAtPress.y() + qRound(travel.y()));
+    // Set only what changed: each setting is a request to the server.
+    if (intProperty(m_window, "x") != place.x())
+        m_window->setProperty("x", place.x());
+    if (intProperty(m_window, "y") != place.y())
+        m_window->setProperty("y", place.y());
 }
 
 bool WindowFrame::placementIgnored()
@@ -32,10 +84,18 @@ bool WindowFrame::placementIgnored()
 
 bool WindowFrame::beginDrag(QQuickItem *item, qreal x, qreal y)
 {
-    m_press = QPointF(x, y);
     m_byHand = false;
     if (!m_window)
         return false;
+    m_item = item;
+    if (item && item->window() != m_eventWindow) {
+        // Not the window watched so far (the screens' tests): the press
+        // was not seen, but it needs none of the events' timing, since
+        // nothing moves before it.
+        watchEventsOf(item->window());
+    }
+    m_pointerAtPress = pointerOnScreen(x, y);
+    m_windowAtPress = QPoint(intProperty(m_window, "x"), intProperty(m_window, "y"));
     // QWindow::startSystemMove() is a slot; the test stand-in may offer one
     // of the same name. Without one, or when it refuses, move by hand.
     bool systemMove = false;
@@ -62,21 +122,17 @@ bool WindowFrame::beginDrag(QQuickItem *item, qreal x, qreal y)
 
 void WindowFrame::dragTo(qreal x, qreal y)
 {
-    if (!m_byHand || !m_window)
-        return;
-    // The item moves with the window, so the pointer's distance from the
-    // press point in the item is the distance still to go.
-    const int dx = qRound(x - m_press.x());
-    const int dy = qRound(y - m_press.y());
-    if (dx != 0)
-        m_window->setProperty("x", intProperty(m_window, "x") + dx);
-    if (dy != 0)
-        m_window->setProperty("y", intProperty(m_window, "y") + dy);
+    if (m_byHand)
+        moveByHand(pointerOnScreen(x, y));
 }
 
 void WindowFrame::endDrag()
 {
+    // Called from the release: the last motion may have come only with it.
+    if (m_byHand && m_item && m_eventSeen && m_item->window() == m_eventWindow)
+        moveByHand(m_eventPointer);
     m_byHand = false;
+    m_item.clear();
 }
 
 void WindowFrame::centre()

@@ -10,17 +10,24 @@
 // follows the pointer until the button is released). Where the platform
 // cannot (X11 without a window manager, or an object that is not a window,
 // such as the screens' test stand-in), the window is moved by hand from the
-// pointer's motion, as by setting x and y.
+// pointer's motion, as by setting x and y: it is placed where it was at the
+// press plus the pointer's travel on the screen since, taken from each
+// pointer event's screen position. A position inside the window would not
+// do: the server measures it against the window's place when it made the
+// event, and while the window moves the events lag behind the moves asked
+// for, so the window would overshoot by the moves still on their way.
 //
 // A Wayland compositor ignores positions a client asks for, so centring is
 // left to it there; the items inside the window (dialogs, popups, lists)
 // never depend on the window's position.
 
 #include <QObject>
+#include <QPoint>
 #include <QPointF>
 #include <QPointer>
 
 class QQuickItem;
+class QWindow;
 
 class WindowFrame : public QObject
 {
@@ -32,15 +39,22 @@ public:
     // be destroyed first (then every call does nothing).
     explicit WindowFrame(QObject *window, QObject *parent = nullptr);
 
-    // A press at (x, y) in `item`, which moves with the window. Returns
-    // true when the platform took the move over; the calls to dragTo()
-    // until the next press then do nothing, and `item` lets go of the
-    // pointer at once: the platform keeps the release for itself, and a
-    // grab left behind would swallow the next click.
+    // A press at (x, y) in `item`, called while the press is delivered.
+    // Returns true when the platform took the move over; the calls to
+    // dragTo() until the next press then do nothing, and `item` lets go of
+    // the pointer at once: the platform keeps the release for itself, and
+    // a grab left behind would swallow the next click. Without an item,
+    // (x, y) is the pointer's place on the screen.
     Q_INVOKABLE bool beginDrag(QQuickItem *item, qreal x, qreal y);
-    // The pointer at (x, y) in the same item: moves the window by hand by
-    // the distance from the press, unless the platform moves it.
+    // The pointer moved to (x, y) in the same item, called while the
+    // motion is delivered: moves the window by hand, unless the platform
+    // moves it. The place on the screen is the event's own; (x, y) counts
+    // only where the item's window has delivered no event since the press
+    // (and without an item, it is the place on the screen).
     Q_INVOKABLE void dragTo(qreal x, qreal y);
+    // The button was released, called while the release is delivered: the
+    // window takes the release's place (motion merged into the release
+    // still counts), and the move by hand ends.
     Q_INVOKABLE void endDrag();
 
     // Places the window in the middle of the screen it is on (the primary
@@ -64,9 +78,27 @@ public:
     // (Wayland).
     static bool placementIgnored();
 
+protected:
+    // Notes the screen position of each pointer event of the window that
+    // delivers the drag's events.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void watchEventsOf(QWindow *window);
+    // The pointer's place on the screen for a call made at (x, y) in the
+    // drag's item.
+    QPointF pointerOnScreen(qreal x, qreal y) const;
+    void moveByHand(const QPointF &pointer);
+
     QPointer<QObject> m_window;
-    QPointF m_press;
+    QPointer<QQuickItem> m_item;
+    QPointer<QWindow> m_eventWindow;
+    QPoint m_windowAtPress;
+    QPointF m_pointerAtPress;
+    // The last pointer event the filter saw: it is the one being delivered
+    // while the drag area's handlers call in.
+    QPointF m_eventPointer;
+    bool m_eventSeen = false;
     bool m_byHand = false;
 };
 

@@ -4,6 +4,9 @@
 #include "windowframe.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
@@ -32,7 +35,43 @@ public slots:
     }
 };
 
+// The screens' drag area: hands its press, motion and release to the frame
+// with the pointer in its own coordinates, as the QML mouse areas do.
+class DragHandle : public QQuickItem
+{
+public:
+    explicit DragHandle(WindowFrame *frame)
+        : m_frame(frame)
+    {
+        setAcceptedMouseButtons(Qt::LeftButton);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_frame->beginDrag(this, event->localPos().x(), event->localPos().y());
+    }
+    void mouseMoveEvent(QMouseEvent *event) override { m_frame->dragTo(event->localPos().x(), event->localPos().y()); }
+    void mouseReleaseEvent(QMouseEvent *) override { m_frame->endDrag(); }
+
+private:
+    WindowFrame *m_frame;
+};
+
+// One pointer event as the display server delivers it: where the pointer
+// is on the screen, and which of the window's moves the server had made
+// when it measured the position in the window (the moves are counted from
+// the press; the window's later moves are still on their way).
+struct Delivery
+{
+    QEvent::Type type;
+    QPoint screen;
+    int movesApplied;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Delivery>)
 
 class WindowFrameTest : public QObject
 {
@@ -56,11 +95,11 @@ private slots:
         QTest::addColumn<QPointF>("press");
         QTest::addColumn<QList<QPointF>>("moves");
         QTest::addColumn<QPoint>("expected");
-        // The item moves with the window: each position is measured from
-        // the press point again.
+        // Without an item the positions are the pointer's on the screen:
+        // the window keeps its offset from the pointer at the press.
         QTest::newRow("one move") << QPointF(10, 10) << QList<QPointF>{{40, 30}} << QPoint(130, 120);
-        QTest::newRow("steps") << QPointF(600, 10) << QList<QPointF>{{610, 15}, {605, 12}, {600, 10}}
-                               << QPoint(115, 107);
+        QTest::newRow("steps and back") << QPointF(600, 10) << QList<QPointF>{{610, 15}, {605, 12}, {600, 10}}
+                                        << QPoint(100, 100);
         QTest::newRow("fractional, rounded") << QPointF(0.25, 0.25) << QList<QPointF>{{-9.5, 3.0}}
                                              << QPoint(90, 103);
     }
@@ -80,6 +119,65 @@ private slots:
         QCOMPARE(window.position(), expected);
         // After the release the pointer's motion moves nothing.
         frame.dragTo(press.x() + 50, press.y() + 50);
+        QCOMPARE(window.position(), expected);
+    }
+
+    // The window follows the pointer exactly, whatever the timing of the
+    // events: it ends where it was at the press plus the pointer's travel on
+    // the screen. A pointer position inside the window is measured against
+    // the window's place when the server made the event, which lags behind
+    // the moves asked for while events are on their way.
+    void dragByHandFollowsThePointer_data()
+    {
+        QTest::addColumn<QList<Delivery>>("events");
+        QTest::addColumn<QPoint>("expected");
+        const QEvent::Type press = QEvent::MouseButtonPress;
+        const QEvent::Type move = QEvent::MouseMove;
+        const QEvent::Type release = QEvent::MouseButtonRelease;
+        // Start: the window at (100, 100), the press at (700, 110) on the screen.
+        QTest::newRow("each move applied before the next event")
+            << QList<Delivery>{{press, {700, 110}, 0}, {move, {720, 122}, 0}, {move, {740, 134}, 1},
+                               {move, {760, 146}, 2}, {release, {760, 146}, 3}}
+            << QPoint(160, 136);
+        QTest::newRow("moves delivered late")
+            << QList<Delivery>{{press, {700, 110}, 0}, {move, {720, 122}, 0}, {move, {740, 134}, 0},
+                               {move, {760, 146}, 1}, {move, {780, 158}, 1}, {release, {800, 170}, 2}}
+            << QPoint(200, 160);
+        QTest::newRow("coalesced into one move")
+            << QList<Delivery>{{press, {700, 110}, 0}, {move, {800, 170}, 0}, {release, {800, 170}, 1}}
+            << QPoint(200, 160);
+        QTest::newRow("the last stretch only in the release")
+            << QList<Delivery>{{press, {700, 110}, 0}, {move, {720, 122}, 0}, {release, {800, 170}, 1}}
+            << QPoint(200, 160);
+        QTest::newRow("back to the start")
+            << QList<Delivery>{{press, {700, 110}, 0}, {move, {650, 80}, 0}, {move, {700, 110}, 0},
+                               {release, {700, 110}, 2}}
+            << QPoint(100, 100);
+    }
+
+    void dragByHandFollowsThePointer()
+    {
+        QFETCH(QList<Delivery>, events);
+        QFETCH(QPoint, expected);
+        QQuickWindow window;
+        window.setFlags(Qt::Window | Qt::FramelessWindowHint);
+        window.setGeometry(100, 100, 1280, 720);
+        WindowFrame frame(&window);
+        DragHandle handle(&frame);
+        handle.setParentItem(window.contentItem());
+        handle.setSize(QSizeF(1280, 720));
+
+        // Where the window was after each move the frame asked for.
+        QList<QPoint> places{window.position()};
+        for (const Delivery &d : events) {
+            const QPoint serverPlace = places.value(d.movesApplied, places.last());
+            const QPointF local = d.screen - serverPlace;
+            const Qt::MouseButtons buttons = d.type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(d.type, local, local, d.screen, Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+            if (window.position() != places.last())
+                places.append(window.position());
+        }
         QCOMPARE(window.position(), expected);
     }
 
