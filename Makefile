@@ -18,7 +18,7 @@ PACKAGES := build-essential cmake pkg-config git \
 	xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri \
 	fonts-liberation fonts-noto-cjk librsvg2-bin desktop-file-utils appstream
 PACKAGES += debhelper dpkg-dev lintian shared-mime-info libglib2.0-bin groff man-db bash-completion  # make deb and the packaging test
-PACKAGES += qtwayland5 libxcb1-dev sway grim  # Wayland platform, the desktop's scale on X11; the Wayland test's compositor and captures
+PACKAGES += qtwayland5 libxcb1-dev sway xwayland grim  # Wayland platform, the desktop's scale on X11; the Wayland tests' compositor, its X server and captures
 PACKAGES += qtdeclarative5-dev-tools  # the quick compiler (qmlcachegen) for the screens
 PACKAGES += python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon  # accessibility tests (AT-SPI)
 

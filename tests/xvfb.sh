@@ -6,7 +6,11 @@
 set -eu
 size=$1; shift
 [ "$1" = "--" ] && shift
-command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed" >&2; exit 77; }
+# The server, and the command when it is given by name.
+case $1 in
+    */*) "$(dirname "$0")/support/require.sh" Xvfb || exit 1 ;;
+    *) "$(dirname "$0")/support/require.sh" Xvfb "$1" || exit 1 ;;
+esac
 
 fifo=$(mktemp -u "${TMPDIR:-/tmp}/xvfb-fd.XXXXXX")
 mkfifo "$fifo"

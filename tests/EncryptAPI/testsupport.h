@@ -89,6 +89,15 @@ inline bool haveTool(const QString &name)
     return !QStandardPaths::findExecutable(name).isEmpty();
 }
 
+// Fails the test function when the program `tool` is missing, naming the
+// Debian package that brings it: a skip would let a machine without the
+// cross-check read as green.
+#define REQUIRE_TOOL(tool, package)                                                                       \
+    do {                                                                                                  \
+        if (!haveTool(QStringLiteral(tool)))                                                              \
+            QFAIL(tool " is missing: install the Debian package " package " (make deps installs it)"); \
+    } while (false)
+
 inline ToolResult runTool(const QString &program, const QStringList &args, const QByteArray &input = QByteArray())
 {
     ToolResult result;

@@ -214,8 +214,7 @@ void TestBlockCipher::matchesOpensslCommand_data()
 
 void TestBlockCipher::matchesOpensslCommand()
 {
-    if (!haveTool(QStringLiteral("openssl")))
-        QSKIP("openssl command not available");
+    REQUIRE_TOOL("openssl", "openssl");
     QFETCH(int, algorithm);
     QFETCH(int, keySize);
     QFETCH(int, length);

@@ -107,8 +107,7 @@ void TestBufferString::roundTrip()
 
 void TestBufferString::matchesOpenssl()
 {
-    if (!haveTool(QStringLiteral("openssl")))
-        QSKIP("openssl command not available");
+    REQUIRE_TOOL("openssl", "openssl");
     const QByteArray pad = patternBytes(ENCRYPTAPI_PAD_SIZE, 31);
     const QByteArray plain = patternBytes(100, 32);
     QByteArray cipher(int(getEncryptAESResultSize(100)), '\0');

@@ -164,8 +164,7 @@ void TestContainer::layout()
 
 void TestContainer::payloadMatchesOpenssl()
 {
-    if (!haveTool(QStringLiteral("openssl")))
-        QSKIP("openssl command not available");
+    REQUIRE_TOOL("openssl", "openssl");
     const QByteArray plain = patternBytes(1000, 42);
     const QByteArray file = writeContainer(plain);
     QVERIFY(!file.isEmpty());

@@ -151,24 +151,18 @@ void TestDigest::matchesIndependentTools()
     QCOMPARE(ours.size(), 64);
     QCOMPARE(ours, ours.toUpper());
 
-    bool checked = false;
-    if (haveTool(QStringLiteral("sha256sum"))) {
-        const ToolResult r = runTool(QStringLiteral("sha256sum"), {input});
-        QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out.left(64).toUpper(), ours);
-        checked = true;
-    }
-    if (haveTool(QStringLiteral("python3"))) {
-        const ToolResult r = runTool(QStringLiteral("python3"),
-                                     {QStringLiteral("-c"),
-                                      QStringLiteral("import hashlib,sys; print(hashlib.sha256(open(sys.argv[1],'rb').read()).hexdigest())"),
-                                      input});
-        QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out.trimmed().toUpper(), ours);
-        checked = true;
-    }
-    if (!checked)
-        QSKIP("neither sha256sum nor python3 available");
+    REQUIRE_TOOL("sha256sum", "coreutils");
+    REQUIRE_TOOL("python3", "python3");
+    const ToolResult sum = runTool(QStringLiteral("sha256sum"), {input});
+    QCOMPARE(sum.exitCode, 0);
+    QCOMPARE(sum.out.left(64).toUpper(), ours);
+    const ToolResult python = runTool(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import hashlib,sys; print(hashlib.sha256(open(sys.argv[1],'rb').read()).hexdigest())"),
+         input});
+    QCOMPARE(python.exitCode, 0);
+    QCOMPARE(python.out.trimmed().toUpper(), ours);
 }
 
 void TestDigest::keyReaders_data()

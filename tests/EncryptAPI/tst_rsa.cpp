@@ -151,8 +151,7 @@ void TestRsa::opensslCrossCheck_data()
 
 void TestRsa::opensslCrossCheck()
 {
-    if (!haveTool(QStringLiteral("openssl")))
-        QSKIP("openssl command not available");
+    REQUIRE_TOOL("openssl", "openssl");
     QFETCH(bool, libraryFirst);
     QFETCH(int, libraryMode);
     QFETCH(QStringList, opensslArgs);

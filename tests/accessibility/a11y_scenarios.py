@@ -4,8 +4,8 @@
 
 Runs under tests/xvfb.sh and dbus-run-session (and, where the scenario
 uploads, the virtual switch), with Debian's python3 and pyatspi; the
-executable comes from $ORVA_APP. Exit status 77 (skipped) only where AT-SPI
-cannot run at all (tests/support/atspi.py, require()).
+executable comes from $ORVA_APP. A missing Debian package fails the test,
+naming the package (tests/support/atspi.py, require()).
 
 Scenarios:
   tree-home        every control of the home page and of its dialogs (about

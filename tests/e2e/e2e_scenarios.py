@@ -928,10 +928,7 @@ def main():
         print(__doc__)
         return 2
     name = sys.argv[1]
-    missing = orva_driver.missing_tools()
-    if missing:
-        print("FAIL: %s: not installed: %s" % (name, ", ".join(missing)))
-        return 1
+    orva_driver.require_tools()
     orva_driver.FAILURE_SHOT = os.path.join(os.getcwd(), "e2e-%s-failure.png" % name)
     # The single-instance socket lives in TMPDIR: keep it private.
     return orvatest.run_scenario(name, SCENARIOS[name], "orva-e2e-")

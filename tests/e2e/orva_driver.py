@@ -10,7 +10,6 @@ in screen pixels. Starting, waiting and stopping are tests/support/orvatest.py's
 
 import json
 import os
-import shutil
 import subprocess
 import sys
 import time
@@ -130,14 +129,12 @@ def screenshot(path):
 # Windows, pointer and keyboard
 # ---------------------------------------------------------------------------
 
-def missing_tools():
-    """Debian packages whose programs the driver needs and cannot find."""
-    missing = []
-    if not shutil.which("xdotool"):
-        missing.append("xdotool")
+def require_tools():
+    """Fails the test, naming the Debian package, when a program the driver
+    needs is missing."""
+    orvatest.require("xdotool")
     if not os.access(IMPORT, os.X_OK):
-        missing.append("imagemagick (%s)" % IMPORT)
-    return missing
+        orvatest.missing_package("import")
 
 
 def visible_windows(title=None):

@@ -140,9 +140,7 @@ def main():
     OUT = os.path.abspath(sys.argv[1])
     os.makedirs(OUT, exist_ok=True)
     stage = sys.argv[2]
-    if orva_driver.missing_tools():
-        print("not installed: " + ", ".join(orva_driver.missing_tools()))
-        return 1
+    orva_driver.require_tools()
     orva_driver.FAILURE_SHOT = os.path.join(OUT, "failure-%s.png" % stage)
     with orvatest.private_home(prefix="orva-shots-") as home:
         app = Utility(home)

@@ -410,9 +410,10 @@ def main():
         exe = check_tree(args, root)
         if faults:
             return 1
-        if not orvatest.have_xdotool() or shutil.which("import") is None:
-            print("the start-up checks need xdotool, ImageMagick's import and an X display")
-            return 77
+        orvatest.require("xdotool", "import")
+        if not os.environ.get("DISPLAY"):
+            fail("the start-up checks need an X display (run under tests/xvfb.sh)")
+            return 1
         start_checks(args, root, exe, work)
     if faults:
         print("%d fault(s)" % len(faults))

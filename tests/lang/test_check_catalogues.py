@@ -140,5 +140,6 @@ if __name__ == "__main__":
         LUPDATE = sys.argv.pop(1)
     if shutil.which(LUPDATE) is None and not os.access(LUPDATE, os.X_OK):
         print("lupdate not found: %s" % LUPDATE)
-        sys.exit(77)
+        print("FAIL: install the Debian package qttools5-dev-tools (`make deps` installs it)")
+        sys.exit(1)
     unittest.main(verbosity=2)

@@ -17,7 +17,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import docs  # noqa: E402
+import orvatest  # noqa: E402
 
 faults = []
 
@@ -151,9 +153,8 @@ def main():
     parser.add_argument("--completion", required=True)
     parser.add_argument("--readme", required=True)
     args = parser.parse_args()
-    if shutil.which("bash") is None or not os.path.exists("/usr/share/bash-completion/bash_completion"):
-        print("bash-completion is not installed")
-        return 77
+    if not os.path.exists("/usr/share/bash-completion/bash_completion"):
+        orvatest.missing_package("bash_completion")
 
     tool = docs.tool_interface(args.tool)
     print("the tool's commands:", ", ".join("%s %s" % (n, c["options"] + c["arguments"])

@@ -34,7 +34,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import docs  # noqa: E402
+import orvatest  # noqa: E402
 
 MIME_TYPE = "application/x-rv480dl-profile"
 MIME_ICON = "application-x-rv480dl-profile"
@@ -460,10 +462,7 @@ def main():
     for name in ("source", "work", "jobs", "version", "app-name", "app-id", "launcher", "vid", "pid"):
         parser.add_argument("--" + name, required=True)
     args = parser.parse_args()
-    for tool in ("dpkg-buildpackage", "dh", "lintian"):
-        if not shutil.which(tool):
-            print("%s is not installed (make deps installs it)" % tool)
-            return 77
+    orvatest.require("dpkg-buildpackage", "dh", "lintian")
     began = time.monotonic()
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)

@@ -290,10 +290,7 @@ def one_monitor_profile(home, stem):
 
 
 def driver_ready():
-    missing = orva_driver.missing_tools()
-    if missing:
-        print("SKIP: missing " + ", ".join(missing))
-        sys.exit(77)
+    orva_driver.require_tools()
 
 
 def dismiss_alert():

@@ -9,9 +9,9 @@ scripts run under the system's /usr/bin/python3.
 
 What is here:
 
-  - require(): exits with 77 (skipped) when AT-SPI cannot run at all: no
-    pyatspi, no session bus, or no AT-SPI bus launcher. Anything that
-    goes wrong after that is a failure;
+  - require(): fails the test, naming the Debian package, when pyatspi,
+    the AT-SPI bus launcher or xdotool is missing, and when the test was
+    not started on a session bus and a display;
   - App: the utility started with its own HOME, found on the bus by its
     process id;
   - finding objects by role and name (with a deadline), walking the tree of
@@ -34,8 +34,6 @@ sys.path.insert(0, HERE)
 import orvatest  # noqa: E402
 from orvatest import Failure, fail  # noqa: E402,F401
 
-SKIP = orvatest.SKIP
-
 try:
     import pyatspi
 except ImportError:  # checked by require()
@@ -44,23 +42,19 @@ except ImportError:  # checked by require()
 BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 
 
-def skip(reason):
-    print("skipped: " + reason)
-    sys.exit(SKIP)
-
-
 def require():
-    """Skips the test (exit 77) where AT-SPI cannot run; returns otherwise."""
+    """Fails the test where a Debian package it needs is missing, or where
+    it was not started on a session bus and a display; returns otherwise."""
     if pyatspi is None:
-        skip("pyatspi is not installed for %s (Debian: python3-pyatspi)" % sys.executable)
-    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        skip("no session bus (run under dbus-run-session)")
+        print("pyatspi cannot be imported by %s" % sys.executable)
+        orvatest.missing_package("pyatspi")
     if not any(os.path.exists(p) for p in BUS_LAUNCHERS):
-        skip("no AT-SPI bus launcher (Debian: at-spi2-core)")
+        orvatest.missing_package("at-spi-bus-launcher")
+    orvatest.require("xdotool")
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        fail("no session bus (run under dbus-run-session)")
     if not os.environ.get("DISPLAY"):
-        skip("no X display (run under tests/xvfb.sh)")
-    if shutil.which("xdotool") is None:
-        skip("xdotool is not installed")
+        fail("no X display (run under tests/xvfb.sh)")
 
 
 # ---------------------------------------------------------------------------

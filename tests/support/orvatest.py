@@ -47,6 +47,42 @@ def fail(message):
     raise Failure(message)
 
 
+# ---------------------------------------------------------------------------
+# What the tests need from Debian
+# ---------------------------------------------------------------------------
+
+PROGRAMS_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "programs.txt")
+
+
+def packages():
+    """{what: Debian package} from programs.txt: the programs, modules and
+    files the tests need."""
+    table = {}
+    with open(PROGRAMS_TABLE) as f:
+        for line in f:
+            fields = line.split("#", 1)[0].split()
+            if fields:
+                table[fields[0]] = fields[1]
+    return table
+
+
+def missing_package(what):
+    """Ends the test as failed (status 1) because `what`, an entry of
+    programs.txt, is not on this machine; names its Debian package. A skip
+    would let a machine without the package read as green."""
+    package = packages().get(what, "that provides it")
+    print("FAIL: %s is missing: install the Debian package %s "
+          "(`make deps` installs every package the tests need)" % (what, package))
+    sys.exit(1)
+
+
+def require(*programs):
+    """Fails the test unless every program is on PATH (see missing_package)."""
+    for program in programs:
+        if shutil.which(program) is None:
+            missing_package(program)
+
+
 def wait_until(condition, timeout, what, interval=0.05):
     """Polls condition() until it returns something true and returns that;
     raises Failure after timeout seconds."""

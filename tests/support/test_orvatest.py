@@ -4,8 +4,10 @@ waits see what is logged and fail with the reason, and stopping ends even a
 program that ignores SIGTERM."""
 
 import os
+import shutil
 import signal
 import stat
+import subprocess
 import sys
 import tempfile
 import time
@@ -102,6 +104,52 @@ class ToolTest(unittest.TestCase):
     def test_the_switch_gets_its_options_before_the_command(self):
         self.assertEqual(orvatest.switched("vs", ["--units", "2"], ["rv480dl", "list"]),
                          ["vs", "--quiet", "--units", "2", "--", "rv480dl", "list"])
+
+
+class RequiredPackagesTest(unittest.TestCase):
+    """A test that lacks a program fails naming its package, and every such
+    package is one the Makefile installs."""
+
+    MAKEFILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Makefile")
+    REQUIRE_SH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "require.sh")
+
+    def installed_by_make(self):
+        """The words of the Makefile's PACKAGES assignments."""
+        words = set()
+        with open(self.MAKEFILE) as f:
+            text = f.read().replace("\\\n", " ")
+        for line in text.splitlines():
+            if line.startswith("PACKAGES :=") or line.startswith("PACKAGES +="):
+                words.update(line.split("=", 1)[1].split("#", 1)[0].split())
+        return words
+
+    def test_every_package_of_the_table_is_installed_by_make(self):
+        table = orvatest.packages()
+        self.assertIn("Xwayland", table)
+        installed = self.installed_by_make()
+        self.assertIn("xvfb", installed)
+        missing = sorted({p for p in table.values() if p not in installed})
+        self.assertEqual(missing, [], "packages the tests need but `make deps` does not install")
+
+    def test_a_missing_program_fails_naming_its_package(self):
+        with tempfile.TemporaryDirectory() as empty:
+            old = os.environ["PATH"]
+            os.environ["PATH"] = empty
+            try:
+                with self.assertRaises(SystemExit) as ended:
+                    orvatest.require("Xwayland")
+            finally:
+                os.environ["PATH"] = old
+            self.assertEqual(ended.exception.code, 1)
+            # The script's own tools stay; grim is not among them.
+            for tool in ("sh", "dirname", "awk"):
+                os.symlink(shutil.which(tool), os.path.join(empty, tool))
+            run = subprocess.run(["/bin/sh", self.REQUIRE_SH, "sh", "grim"], env=dict(os.environ, PATH=empty),
+                                 capture_output=True, text=True)
+            self.assertEqual(run.returncode, 1)
+            self.assertIn("grim is missing: install the Debian package grim", run.stderr)
+            self.assertNotIn("sh is missing", run.stderr)
+        self.assertEqual(subprocess.run(["/bin/sh", self.REQUIRE_SH, "sh"]).returncode, 0)
 
 
 if __name__ == "__main__":

@@ -40,8 +40,8 @@ first argument:
 Every scenario also checks the renderer: without a GPU (as here in CI) the
 utility draws with Qt Quick's software renderer on a Wayland desktop.
 
-Needs $ORVA_APP and $ORVA_PROBE; exits 77 without sway, grim or Qt's
-Wayland platform plugin.
+Needs $ORVA_APP and $ORVA_PROBE; fails, naming the Debian package, without
+sway, Xwayland (for xwayland-drag), grim or Qt's Wayland platform plugin.
 """
 
 import glob
@@ -394,16 +394,16 @@ def copy_programs(folder):
     return target, probe
 
 
-def missing():
-    for tool in ("sway", "swaymsg", "grim"):
-        if not shutil.which(tool):
-            return tool
+def require(xwayland):
+    """Fails the test, naming the Debian package, when the compositor, its
+    X server, the captures or Qt's Wayland platform plugin is missing."""
+    orvatest.require("sway", "swaymsg", "grim", *(["Xwayland"] if xwayland else []))
     plugins = subprocess.run(["qtpaths", "--plugin-dir"], capture_output=True, text=True).stdout.strip() \
         if shutil.which("qtpaths") else ""
     for folder in [plugins, "/usr/lib/x86_64-linux-gnu/qt5/plugins", "/usr/lib/qt5/plugins"]:
         if folder and os.path.exists(os.path.join(folder, "platforms", "libqwayland-generic.so")):
-            return None
-    return "Qt's Wayland platform plugin (qtwayland5)"
+            return
+    orvatest.missing_package("libqwayland-generic.so")
 
 
 def gpu():
@@ -535,11 +535,8 @@ SCENARIOS = {
 
 
 def main():
-    lacking = missing()
-    if lacking:
-        print("skipped: %s is not installed" % lacking)
-        return orvatest.SKIP
     output, xwayland, scale, steps = SCENARIOS[sys.argv[1]]
+    require(xwayland)
     folder = tempfile.mkdtemp(prefix="orva-wayland-")
     os.chmod(folder, 0o755)
     ids = unprivileged()

@@ -8,7 +8,8 @@
 //   virtual-switch [options] -- COMMAND [ARGS...]
 //
 // The exit status is the command's; 77 when the emulation cannot be set up
-// on this machine, 2 for a usage error.
+// on this machine, 1 when umockdev's preload library is missing, 2 for a
+// usage error.
 
 #include "deviceids.h"
 #include "switchmodel.h"
@@ -359,7 +360,8 @@ void usage(FILE *to)
         "                         shuts it out (0600), may not open it\n"
         "  --help                 this text\n"
         "\n"
-        "Exit status: COMMAND's; 77 when the emulation cannot work here; 2 on a usage error.\n",
+        "Exit status: COMMAND's; 77 when the emulation cannot work here; 1 when umockdev's\n"
+        "preload library is missing; 2 on a usage error.\n",
         orva::SwitchVendorIdHex4, orva::SwitchProductIdHex4);
 }
 
@@ -715,7 +717,8 @@ bool findPreload(std::string *path)
     if (!preload || !*preload)
         preload = VIRTUAL_SWITCH_PRELOAD;
     if (preload[0] == '/' && access(preload, R_OK) != 0) {
-        say(std::string("umockdev preload library not found: ") + preload);
+        say(std::string("umockdev preload library not found: ") + preload
+            + " (install the Debian package umockdev)");
         return false;
     }
     *path = preload;
@@ -954,9 +957,11 @@ int main(int argc, char **argv)
     // slack (inherited by the command) keeps a round trip near 0.1 ms.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 
+    // A missing library is a missing package, not a machine that cannot
+    // emulate the switch: that fails.
     std::string preload;
     if (!findPreload(&preload))
-        return ExitSkip;
+        return 1;
     Testbed testbed(settings);
     if (!testbed.setUp())
         return ExitSkip;

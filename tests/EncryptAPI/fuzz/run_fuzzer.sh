@@ -8,7 +8,8 @@
 #
 # The files a target writes go to a fresh folder under /dev/shm when it is
 # available (the library syncs what it writes; memory makes that cheap).
-# Exit 77 when clang or its fuzzer runtime is not available.
+# Fails, naming the Debian package, when clang, its fuzzer runtime or Qt
+# Core's development files are missing.
 set -eu
 cxx=$1
 target=$2
@@ -18,9 +19,9 @@ work=$5
 seconds=$6
 here=$(cd "$(dirname "$0")" && pwd)
 
+require="$here/../../support/require.sh"
 if [ -z "$cxx" ] || ! command -v "$cxx" >/dev/null 2>&1; then
-    echo "clang++ not found: fuzzing skipped"
-    exit 77
+    "$require" clang++ || exit 1
 fi
 mkdir -p "$work"
 work=$(cd "$work" && pwd)   # a target may change its folder
@@ -28,8 +29,8 @@ binary="$work/fuzz_$target"
 case $target in
     profile)
         if ! qt=$(pkg-config --cflags --libs Qt5Core 2>/dev/null); then
-            echo "Qt5Core not found by pkg-config: fuzzing skipped"
-            exit 77
+            echo "FAIL: Qt5Core not found by pkg-config: install the Debian packages qtbase5-dev and pkg-config"
+            exit 1
         fi
         # shellcheck disable=SC2086 # the Qt flags are several words
         set -- "$here/fuzz_$target.cpp" "$library/../arrangement/arrangement.cpp" -I"$library/../arrangement" -fPIC $qt
@@ -43,8 +44,8 @@ if ! "$cxx" -g -O1 -std=c++17 -fsanitize=fuzzer,address,undefined -fno-sanitize-
         "$@" -o "$binary" 2>"$work/build_$target.log"; then
     if grep -q "libclang_rt.fuzzer\|cannot find -l\|unsupported option" "$work/build_$target.log"; then
         cat "$work/build_$target.log"
-        echo "no fuzzer runtime: fuzzing skipped"
-        exit 77
+        echo "FAIL: libclang_rt.fuzzer is missing: install the Debian package libclang-rt-dev (\`make deps\` installs it)"
+        exit 1
     fi
     cat "$work/build_$target.log"
     exit 1
