@@ -1,5 +1,6 @@
 #include "qmlregistration.h"
 
+#include "arrangementmodel.h"
 #include "rules.h"
 
 #include <QtQml>
@@ -10,4 +11,7 @@ void registerArrangementRules()
                                                [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                    return new ArrangementRules;
                                                });
+    qmlRegisterType<ArrangementModel>("Orva.Arrangement", 1, 0, "ArrangementModel");
+    qmlRegisterAnonymousType<PortModel>("Orva.Arrangement", 1);
+    qmlRegisterAnonymousType<ResolutionModel>("Orva.Arrangement", 1);
 }

@@ -5,7 +5,6 @@
 
 #include <QVariantMap>
 
-#include <cmath>
 
 namespace {
 
@@ -29,11 +28,6 @@ std::vector<arrangement::Monitor> monitorsOf(const QVariantList &list)
     for (const QVariant &value : list)
         monitors.push_back(monitorOf(value));
     return monitors;
-}
-
-bool wholeWithin(double value, int low, int high)
-{
-    return value >= low && value <= high && std::floor(value) == value;
 }
 
 QVariantMap cellMap(int row, int col)
@@ -91,7 +85,7 @@ bool ArrangementRules::isDocument(const QString &text) const
 
 QString ArrangementRules::templateText(double number) const
 {
-    if (!wholeWithin(number, 1, arrangement::TemplateCount))
+    if (!arrangement::wholeWithin(number, 1, arrangement::TemplateCount))
         return QString();
     return QString::fromUtf8(arrangement::documentText(arrangement::templateDocument(static_cast<int>(number))));
 }
@@ -115,10 +109,10 @@ QVariantMap ArrangementRules::readMonitor(double row, double col, double port, d
                                           int ports) const
 {
     return {
-        {QStringLiteral("onGrid"), wholeWithin(row, 1, arrangement::GridSize) && wholeWithin(col, 1, arrangement::GridSize)},
+        {QStringLiteral("onGrid"), arrangement::wholeWithin(row, 1, arrangement::GridSize) && arrangement::wholeWithin(col, 1, arrangement::GridSize)},
         {QStringLiteral("row"), row},
         {QStringLiteral("col"), col},
-        {QStringLiteral("port"), wholeWithin(port, 1, ports) ? static_cast<int>(port) : 0},
+        {QStringLiteral("port"), arrangement::wholeWithin(port, 1, ports) ? static_cast<int>(port) : 0},
         {QStringLiteral("width"), width >= 0 ? width : 0.0},
         {QStringLiteral("height"), height >= 0 ? height : 0.0},
     };
