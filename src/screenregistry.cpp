@@ -7,6 +7,7 @@
 #include "qmlregistration.h"
 #include "regedit.h"
 #include "rv480data.h"
+#include "uploader.h"
 #include "windowframe.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ void registerTypes()
 {
     RV480Data::registerMetaTypes();
     qmlRegisterType<RV480Data>("Qt.Quick.RV480Data", 1, 0, "RV480Data");
+    qmlRegisterType<Uploader>("Qt.Quick.RV480Data", 1, 0, "Uploader");
     qmlRegisterType<LangSwitch>("Qt.Quick.LangSwitch", 1, 0, "LangSwitch");
     registerArrangementRules();
 }
