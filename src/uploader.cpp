@@ -186,18 +186,45 @@ void Uploader::startList(const upload::Plan &plan)
     m_device->startListOpen(m_plan.listCount);
 }
 
-// Every completion of the bridge comes here; those that are not the step
-// under way (another user of the bridge) are not ours.
+namespace {
+
+// The bridge's command a state waits for; -1 for none.
+int awaitedCommand(Uploader::State state)
+{
+    switch (state) {
+    case Uploader::QueryingVersion:
+        return RV480Data::VersionQuery;
+    case Uploader::OpeningList:
+        return RV480Data::ListOpen;
+    case Uploader::SendingPorts:
+        return RV480Data::PortRecord;
+    case Uploader::SendingMouse:
+        return RV480Data::MouseRecord;
+    case Uploader::ClosingList:
+        return RV480Data::ListClose;
+    case Uploader::Idle:
+    case Uploader::NotReady:
+    case Uploader::Waiting:
+    case Uploader::Confirming:
+    case Uploader::Finished:
+        break;
+    }
+    return -1;
+}
+
+} // namespace
+
+// Every completion of the bridge comes here; one that is not the step under
+// way (another user of the bridge) is not ours.
 void Uploader::completed(int command, bool ok)
 {
+    if (command != awaitedCommand(m_state))
+        return;
     switch (m_state) {
     case QueryingVersion:
-        if (command == RV480Data::VersionQuery)
-            versionAnswered(ok);
+        versionAnswered(ok);
         return;
     case OpeningList:
-        if (command != RV480Data::ListOpen)
-            return;
         if (!ok) {
             qDebug().noquote() << "sendListAmountOpen fail.";
             finish(ListOpen);
@@ -208,12 +235,9 @@ void Uploader::completed(int command, bool ok)
         sendRecord();
         return;
     case SendingPorts:
-        if (command == RV480Data::PortRecord)
-            recordDone(ok);
+        recordDone(ok);
         return;
     case SendingMouse:
-        if (command != RV480Data::MouseRecord)
-            return;
         emit recordAnswered(int(m_plan.records.size()), 1, ok, !ok && m_device->transferFailed());
         if (ok) {
             qDebug().noquote() << "sendOneListOfMouseData ok.";
@@ -227,8 +251,6 @@ void Uploader::completed(int command, bool ok)
         closeList();
         return;
     case ClosingList:
-        if (command != RV480Data::ListClose)
-            return;
         if (ok) {
             qDebug().noquote() << "sendListAmountClose ok.";
         } else {
@@ -239,11 +261,7 @@ void Uploader::completed(int command, bool ok)
         }
         finish(m_failed ? m_failedStep : Sent);
         return;
-    case Idle:
-    case NotReady:
-    case Waiting:
-    case Confirming:
-    case Finished:
+    default:
         return;
     }
 }

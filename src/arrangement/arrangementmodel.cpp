@@ -154,27 +154,24 @@ QJsonValue documentValue(const QVariant &document)
     return QJsonValue::fromVariant(document);
 }
 
-// Writes the plain work file of the file protection, owner-only.
+// Writes the plain work file of the file protection, owner-only; nothing
+// of it is left when it cannot be written whole.
 bool writeWorkFile(const QByteArray &bytes)
 {
     const QString path = fileEncrypt::plainWorkFilePath();
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return false;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
     }
-    const bool closed = ::close(fd) == 0;
-    if (done == bytes.size() && closed)
-        return true;
-    QFile::remove(path);
-    return false;
+    bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    written = written && file.error() == QFileDevice::NoError;
+    if (!written)
+        QFile::remove(path);
+    return written;
 }
 
 const QVector<int> PlacementRoles = {
