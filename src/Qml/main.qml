@@ -6,6 +6,7 @@ import Qt.Quick.RV480Data 1.0
 import Qt.Quick.LangSwitch 1.0
 import Orva.Arrangement 1.0
 import "deviceids.js" as DeviceIds
+import "languages.js" as Languages
 import "profile.js" as Profile
 import "."
 import "focuschain.js" as FocusChain
@@ -462,7 +463,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 30
             anchors.verticalCenter: parent.verticalCenter
-            model: ["English", "中文(繁體)", "中文(简体)", "日本語", "Deutsch", "русский", "한국어", "français", "Español", "Português"]
+            model: Languages.names
             currentIndex: Profile.languageIndex(regedit.readRegedit("language"))
             property int shownIndex: -1
             Accessible.description: main.languageGeneration, qsTr("Language")
