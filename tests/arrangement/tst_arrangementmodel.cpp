@@ -10,9 +10,12 @@
 #include "arrangement.h"
 #include "arrangementmodel.h"
 #include "fileencrypt.h"
+#include "qmlregistration.h"
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -95,6 +98,7 @@ private slots:
     void openRefuses();
     void saveFailure();
     void resolutionResource();
+    void fromQml();
 
 private:
     // A new arrangement with the utility's resolution list.
@@ -898,6 +902,38 @@ void TestArrangementModel::resolutionResource()
     QVERIFY(model.loadResolutionResource(QStringLiteral(RESOLUTION_RES)));
     QCOMPARE(QJsonDocument::fromJson(model.resolutionJson().toUtf8()), QJsonDocument::fromJson(resourceText().toUtf8()));
     QVERIFY(!model.resolutionJson().isEmpty());
+}
+
+// The screens reach the model, its port and resolution lists and its enums
+// by the names they have always used.
+void TestArrangementModel::fromQml()
+{
+    registerArrangementRules();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(QByteArrayLiteral(R"(
+        import QtQml 2.2
+        import Orva.Arrangement 1.0
+        ArrangementModel {
+            property string result
+            function run(resources) {
+                resolutionJson = resources
+                clear()
+                chooseResolution(2)
+                place(cellId(3, 4))
+                var cell = get(cellId(3, 4))
+                return [count, curmonitornum, m_index, cell.portname, cell.width, cell.display,
+                        portModel.count, portModel.get(1).enable, portModel.get(2).name,
+                        resModel.count, resModel.get(0).resolution, s_orientation, status_port,
+                        ArrangementModel.PortMissing, ArrangementModel.NoMonitors, modified].join("|")
+            }
+        })"), QUrl());
+    QScopedPointer<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QVariant result;
+    QVERIFY(QMetaObject::invokeMethod(object.data(), "run", Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, resourceText())));
+    QCOMPARE(result.toString(), QStringLiteral("121|1|25|P1|1024|true|9|false|P2|26|Select Resolution|h|1|0|2|true"));
 }
 
 QTEST_GUILESS_MAIN(TestArrangementModel)
