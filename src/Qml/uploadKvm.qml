@@ -21,6 +21,7 @@ Item {
             nextButton.visible = false
             message.visible = false
             waitTimer.start()
+            console.log("connection popup: waiting", waitTimer.interval, "ms")
         } else {
             picture.source = "../Images/img-check-f.png"
             message.text = qsTr("Device connection is not ready, Please try again.")
@@ -53,7 +54,10 @@ Item {
         description: message.visible ? message.text : qsTr("Connecting to the device, please wait.")
         // Only hides the popup: a wait already started still ends in the
         // upload and its result.
-        onCloseClicked: upload_Qml.visible = false
+        onCloseClicked: {
+            console.log("connection popup: closed")
+            upload_Qml.visible = false
+        }
 
         Text {
             id: message

@@ -470,12 +470,16 @@ def scenario_popup_closed(home):
         wait_dialog("popup-asking")
         app.set_mark()
         click(*POPUP_NEXT)
-        wait_dialog("popup-waiting", timeout=1.5)
+        # The close as soon as the wait has begun, told by the log rather
+        # than by pictures, which take long to make on a busy machine.
+        app.wait_for_log("connection popup: waiting 2000 ms")
         click(*POPUP_CLOSE)
-        wait_until(lambda: "device num:" not in app.since_mark()
-                   and dialog_state(Frame()) is None, 1.5, "the popup to hide before the wait ends")
         app.wait_for_log("sendListAmountClose ok.")
         wait_dialog("alert-success")
+        log = app.since_mark()
+        order = [log.find(line) for line in ("connection popup: waiting", "connection popup: closed", "device num:")]
+        if -1 in order or order != sorted(order):
+            fail("expected the popup closed during the wait, before the version query; the log:\n" + log)
         record = lists()
         if len(record) != 1:
             fail("expected one list, the switch has %d" % len(record))

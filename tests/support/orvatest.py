@@ -20,6 +20,7 @@ place), so they run the same from ctest and from the screenshot tools.
 """
 
 import atexit
+import faulthandler
 import os
 import shutil
 import signal
@@ -140,20 +141,47 @@ class private_home:
         return False
 
 
+def print_logs(home):
+    """The last lines of every log a scenario left in its home."""
+    for log in sorted(f for f in os.listdir(home) if f.endswith(".log")):
+        with open(os.path.join(home, log), errors="replace") as f:
+            print("---- %s (last lines)\n%s" % (log, "\n".join(f.read().splitlines()[-30:])))
+
+
+# A scenario still running after this many seconds is stuck: it is ended
+# with a failure that shows where it waited, before the test's own time
+# limit (ctest's TIMEOUT, which prints nothing of it) runs out.
+SCENARIO_LIMIT = float(os.environ.get("ORVA_SCENARIO_LIMIT", "80"))
+
+
+def _stuck(name, home, limit):
+    print("FAIL: %s: still running after %.0f s; where it waits:" % (name, limit))
+    sys.stdout.flush()
+    faulthandler.dump_traceback(file=sys.stdout, all_threads=True)
+    print_logs(home)
+    sys.stdout.flush()
+    stop_all()
+    os._exit(1)
+
+
 def run_scenario(name, scenario, prefix):
     """Runs `scenario(home)` in a private home and returns the exit status:
     0 when it passes; 1 on a Failure, printed with the last lines of every
-    log the scenario left in its home."""
+    log the scenario left in its home, or when it is stuck (see
+    SCENARIO_LIMIT)."""
     started = time.time()
     with private_home(prefix=prefix) as home:
+        watchdog = threading.Timer(SCENARIO_LIMIT, _stuck, (name, home, SCENARIO_LIMIT))
+        watchdog.daemon = True
+        watchdog.start()
         try:
             scenario(home)
         except Failure as e:
             print("FAIL: %s: %s" % (name, e))
-            for log in sorted(f for f in os.listdir(home) if f.endswith(".log")):
-                with open(os.path.join(home, log), errors="replace") as f:
-                    print("---- %s (last lines)\n%s" % (log, "\n".join(f.read().splitlines()[-30:])))
+            print_logs(home)
             return 1
+        finally:
+            watchdog.cancel()
     print("PASS: %s (%.1f s)" % (name, time.time() - started))
     return 0
 
