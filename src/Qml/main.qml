@@ -272,8 +272,7 @@ Rectangle {
             })
             open_file_Dialog.accepted.connect(function () { main.loadFile(open_file_Dialog.fileUrl) })
         }
-        open_file_Dialog.folder = Profile.dialogFolder(String(filePath), encrypt.get_userdocument_path())
-        open_file_Dialog.open()
+        Profile.openDialogIn(open_file_Dialog, Profile.dialogFolder(String(filePath), encrypt.get_userdocument_path()))
     }
 
     // A profile named from outside the window (the command line of this

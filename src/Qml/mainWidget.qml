@@ -730,8 +730,7 @@ Rectangle {
 
     function select_file() {
         var fp = main.filePath.toString()
-        save_file_Dialog.folder = Profile.dialogFolder(fp, encrypt.get_userdocument_path())
-        save_file_Dialog.open()
+        Profile.openDialogIn(save_file_Dialog, Profile.dialogFolder(fp, encrypt.get_userdocument_path()))
     }
 
     function show_mouse_setting_Dialog(index) {

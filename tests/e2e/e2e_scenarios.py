@@ -27,6 +27,8 @@ scenario, so it inherits the emulation and talks to the same virtual switch.
                                      to it (asked first over unsaved changes), no second window
   e2e_scenarios.py open-refused      a refused profile on the command line or handed over gives
                                      the alert of "Open"
+  e2e_scenarios.py dialog-folder     started from another folder, the first save and the first open
+                                     of a run go to the profile folder
 """
 
 import json
@@ -39,7 +41,7 @@ import urllib.parse
 import orva_driver
 import orvatest
 from orva_driver import (ALERT_OK, CLOSE_CONTROL, CONFIRM_LEFT, CONFIRM_RIGHT, MONITOR_BLUE, NAME, NEW_BUTTON,
-                         POPUP_CLOSE, POPUP_NEXT, RECENT_ROW_1, SAVE_DEVICE, SAVE_LOCAL, VERTICAL_BUTTON, Failure,
+                         OPEN_BUTTON, POPUP_CLOSE, POPUP_NEXT, RECENT_ROW_1, SAVE_DEVICE, SAVE_LOCAL, VERTICAL_BUTTON, Failure,
                          Frame, Utility, cell_body, cell_tile, choose_port, choose_resolution, click, dialog_state,
                          double_click, expect_lines, expect_list, fail, keys, near, park_pointer, set_mouse,
                          switch_record, template_center, type_text, upload, visible_windows, wait_dialog,
@@ -903,6 +905,58 @@ def scenario_open_refused(home):
         app.stop()
 
 
+def file_dialog_name(title, name):
+    """Types `name` (no folder) into the file dialog `title` and takes it."""
+    dialog = wait_until(lambda: visible_windows(title), 10, "the file dialog %r" % title)[0]
+    xdo("windowfocus", "--sync", dialog[0])
+    wait_still()                                 # the dialog has drawn its file list and name field
+    type_text(name)
+    keys("Return")
+    wait_until(lambda: not visible_windows(title), 5, "the file dialog %r to close" % title)
+
+
+def scenario_dialog_folder(home):
+    """Started from a folder of its own, each run's first file dialog opens
+    in the profile folder: a bare name is saved there, and found there by
+    the first "Open" of the next run."""
+    start_folder = os.path.join(home, "started here")
+    os.makedirs(start_folder)
+    profiles = os.path.join(home, "Documents", orvatest.ORGANISATION, NAME)
+    saved = os.path.join(profiles, "first save.dl")
+    first = Utility(home, "first.log", cwd=start_folder)
+    try:
+        wait_home(first)
+        click(*NEW_BUTTON)
+        wait_editor(first)
+        place(2, 2)
+        choose_resolution("1920 * 1080")
+        park_pointer()
+        click(*SAVE_LOCAL)
+        wait_dialog("confirm")
+        click(*CONFIRM_LEFT)                     # "Save as"
+        file_dialog_name("Input the file name", "first save")
+        wait_dialog("alert-success")
+        if not os.path.isfile(saved):
+            fail("the first save did not go to the profile folder %s: it holds %s, the start folder %s"
+                 % (profiles, os.listdir(profiles) if os.path.isdir(profiles) else "nothing",
+                    os.listdir(start_folder)))
+        dismiss_alert()
+    finally:
+        first.stop()
+
+    second = Utility(home, "second.log", cwd=start_folder)
+    try:
+        wait_home(second)
+        click(*OPEN_BUTTON)
+        file_dialog_name("Select a file", "first save.dl")
+        wait_until(lambda: dialog_state(Frame()) is not None or orva_driver.in_editor(Frame()), 10,
+                   "the editor or an alert after opening")
+        if dialog_state(Frame()) is not None or not monitor_at(2, 2):
+            fail("the first Open of a run did not find the profile in the profile folder")
+    finally:
+        second.stop()
+
+
 SCENARIOS = {
     "upload": scenario_upload,
     "template": scenario_template,
@@ -920,6 +974,7 @@ SCENARIOS = {
     "quit-home": scenario_quit_home,
     "open-argument": scenario_open_argument,
     "open-refused": scenario_open_refused,
+    "dialog-folder": scenario_dialog_folder,
 }
 
 
