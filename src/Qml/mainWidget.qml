@@ -1210,6 +1210,9 @@ Rectangle {
     Loader {
         id: menu_loader
         objectName: "menu_loader"
+        // A dialog opened from an entry gives the keyboard back to the
+        // menu's button: the entry has gone with the menu by then.
+        property Item focusOpener: mainlist.menu_button
         z: 20
         visible: false
         height: item ? item.height : 0
