@@ -25,6 +25,22 @@ WindowFrame::WindowFrame(QObject *window, QObject *parent)
 {
 }
 
+WindowFrame::~WindowFrame()
+{
+    showBusy(false);
+}
+
+void WindowFrame::showBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
 bool WindowFrame::placementIgnored()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));

@@ -1443,6 +1443,13 @@ Rectangle {
         onWheel: wheel.accepted = true
     }
 
+    // The pointer tells why the editor does not answer meanwhile.
+    Connections {
+        target: rv480
+        function onBusyChanged() { windowFrame.showBusy(rv480.busy) }
+    }
+    Component.onDestruction: windowFrame.showBusy(false)
+
     Loader {
         id: upload_Qml
         objectName: "upload_Qml"

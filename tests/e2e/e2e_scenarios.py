@@ -12,6 +12,8 @@ scenario, so it inherits the emulation and talks to the same virtual switch.
   e2e_scenarios.py refused-twice     a record refused twice is resent and accepted
   e2e_scenarios.py refusing          a record refused forever ends in a failure
   e2e_scenarios.py popup-closed      the popup closed during the wait still uploads
+  e2e_scenarios.py busy-pointer      with the popup closed, the pointer over the editor shows that
+                                     the switch is being written to
   e2e_scenarios.py unplugged         the switch goes away during the upload
   e2e_scenarios.py stalled           the switch stops answering during the upload; quitting does
                                      not wait for it
@@ -27,6 +29,8 @@ scenario, so it inherits the emulation and talks to the same virtual switch.
                                      to it (asked first over unsaved changes), no second window
   e2e_scenarios.py open-refused      a refused profile on the command line or handed over gives
                                      the alert of "Open"
+  e2e_scenarios.py add-tile          the zoom changed under a resting pointer leaves one add tile,
+                                     the one under the pointer
   e2e_scenarios.py dialog-folder     started from another folder, the first save and the first open
                                      of a run go to the profile folder
 """
@@ -487,6 +491,37 @@ def scenario_popup_closed(home):
         app.stop()
 
 
+def scenario_busy_pointer(home):
+    """The switch answers slowly (but in time): with the popup closed
+    during the wait, the pointer over the editor turns busy while the
+    arrangement is sent, and back once the result shows."""
+    app = Utility(home)
+    try:
+        open_template_1(app)
+        over_grid = cell_body(3, 5)
+        xdo("mousemove", "--sync", *over_grid)
+        idle = orva_driver.cursor_picture()
+        click(*SAVE_DEVICE)
+        wait_dialog("popup-asking")
+        app.set_mark()
+        click(*POPUP_NEXT)
+        wait_dialog("popup-waiting", timeout=1.5)
+        click(*POPUP_CLOSE)
+        xdo("mousemove", "--sync", *over_grid)
+        wait_until(lambda: "device num:" not in app.since_mark() and dialog_state(Frame()) is None, 1.5,
+                   "the popup to hide before the wait ends")
+        if orva_driver.cursor_picture() != idle:
+            fail("the pointer over the editor changed before the sending began")
+        wait_until(lambda: orva_driver.cursor_picture() != idle, 10,
+                   "the pointer over the editor to show that the switch is being written to")
+        wait_until(lambda: dialog_state(Frame()) in ("alert-success", "alert-failure"), 20, "the upload's result")
+        xdo("mousemove", "--sync", *over_grid)
+        wait_until(lambda: orva_driver.cursor_picture() == idle, 5, "the pointer to be the arrow again")
+        dismiss_alert()
+    finally:
+        app.stop()
+
+
 def scenario_refusing(home):
     """The switch refuses the second record forever: the upload gives up."""
     app = Utility(home)
@@ -905,6 +940,48 @@ def scenario_open_refused(home):
         app.stop()
 
 
+def add_tiles(zoom_value):
+    """The cells wholly in sight (the grid scrolled to its corner) whose
+    tile has the add tile's orange frame, at the zoom value given."""
+    z = 0.597 + 0.403 * zoom_value / 100
+    frame = Frame()
+    found = []
+    for row in range(1, 12):
+        for col in range(1, 12):
+            x = orva_driver.GRID_X + round((col - 1) * orva_driver.PITCH * z) + 1
+            y = orva_driver.GRID_Y + round(((row - 1) * orva_driver.PITCH + 76) * z)
+            inside = x + orva_driver.PITCH * z < orva_driver.SIDE_X - 15 and y + 76 * z < 700
+            if inside and orva_driver.is_orange(frame.pixel(x, y)):
+                found.append((row, col))
+    return found
+
+
+def scenario_add_tile(home):
+    """The pointer rests over an empty cell while the zoom changes from the
+    keyboard: the cells move under it, and only the one now under the
+    pointer may show the add tile."""
+    app = Utility(home)
+    try:
+        wait_home(app)
+        click(*NEW_BUTTON)
+        wait_editor(app)
+        click(*orva_driver.RATIO_BOX)
+        resting = cell_body(4, 5)
+        xdo("mousemove", "--sync", *resting)
+        wait_until(lambda: add_tiles(100) == [(4, 5)], 5, "the add tile under the pointer")
+        # Out to 60, where the pointer rests over the cell (4, 6), and in to
+        # 150, where it rests over (3, 4).
+        for steps, value, under in ((["Down"] * 40, 60, (4, 6)), (["Up"] * 90, 150, (3, 4))):
+            keys(*steps)
+            wait_still()
+            tiles = add_tiles(value)
+            if tiles not in ([], [under]):
+                fail("zoomed to %d under the resting pointer, add tiles show at %s; the pointer is over %s"
+                     % (value, tiles, under))
+    finally:
+        app.stop()
+
+
 def file_dialog_name(title, name):
     """Types `name` (no folder) into the file dialog `title` and takes it."""
     dialog = wait_until(lambda: visible_windows(title), 10, "the file dialog %r" % title)[0]
@@ -964,6 +1041,7 @@ SCENARIOS = {
     "refused-twice": scenario_refused_twice,
     "refusing": scenario_refusing,
     "popup-closed": scenario_popup_closed,
+    "busy-pointer": scenario_busy_pointer,
     "unplugged": scenario_unplugged,
     "stalled": scenario_stalled,
     "stalled-start": scenario_stalled_start,
@@ -975,6 +1053,7 @@ SCENARIOS = {
     "open-argument": scenario_open_argument,
     "open-refused": scenario_open_refused,
     "dialog-folder": scenario_dialog_folder,
+    "add-tile": scenario_add_tile,
 }
 
 
