@@ -17,6 +17,9 @@ Scenarios:
   press-new        "New", found by role and name and pressed, opens the editor
   keyboard-home    the home page and its dialogs with the keyboard alone
   keyboard-dialogs the mouse dialogs with the keyboard (opened with the pointer)
+  keyboard-focus   where the keyboard is: dialogs open on their default button and give
+                   the keyboard back to their opener (through a menu too), a click on
+                   the grid takes it, radio groups and the port markers are one Tab stop
 """
 
 import json
@@ -38,7 +41,7 @@ APP = os.environ.get("ORVA_APP", "")
 if atspi.pyatspi is not None:
     from pyatspi import (ROLE_ALERT, ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_DIALOG, ROLE_FRAME,  # noqa: E402
                          ROLE_LINK, ROLE_LIST, ROLE_LIST_ITEM, ROLE_MENU_ITEM, ROLE_PUSH_BUTTON, ROLE_RADIO_BUTTON,
-                         ROLE_SLIDER, ROLE_TABLE_CELL, STATE_SELECTED)
+                         ROLE_SLIDER, ROLE_SPIN_BUTTON, ROLE_TABLE_CELL, STATE_CHECKED, STATE_SELECTED)
 
 # What the twelve templates hold, as the home page names them.
 TEMPLATE_NAMES = [
@@ -493,6 +496,134 @@ def scenario_keyboard_home(home):
         wait_gone(app.root, ROLE_PUSH_BUTTON, "New")
 
 
+def checked_in(dialog):
+    return [a.name for a in atspi.find_all(dialog, ROLE_RADIO_BUTTON) if atspi.has_state(a, STATE_CHECKED)]
+
+
+def click_on(acc):
+    """A pointer click in the middle of the object."""
+    import orva_driver as drive
+    x, y, w, h = acc.queryComponent().getExtents(atspi.pyatspi.DESKTOP_COORDS)
+    drive.click(x + w // 2, y + h // 2)
+
+
+def scenario_keyboard_focus(home):
+    """Dialogs open on their default button (a question's left answer, an
+    alert's "OK"), Return presses it, and the keyboard goes back to what
+    opened the dialog, also when a menu entry did; a click on the grid
+    takes the keyboard; the position dialog's five choices and the status
+    list's port markers are one Tab stop each, with the arrows inside."""
+    import orva_driver as drive
+    drive.FAILURE_SHOT = os.path.join(os.getcwd(), "a11y-keyboard-focus-failure.png")
+    seed_recent(home, RECENT[:1])
+    with atspi.App(APP, home) as app:
+        home_page(app)
+        atspi.focus_window(atspi.window_of(app.program, 1280, 720))
+
+        # The about box opens on "OK"; Return closes it.
+        tab_to(app, ROLE_PUSH_BUTTON, "About")
+        keys("Return")
+        about = wait_for(app.root, ROLE_DIALOG, "About")
+        wait_focus(about, ROLE_PUSH_BUTTON, "OK")
+        keys("Return")
+        wait_gone(app.root, ROLE_DIALOG, "About")
+        wait_focus(app.root, ROLE_PUSH_BUTTON, "About")
+
+        # An alert opens on "OK"; the keypad's Enter closes it.
+        tab_to(app, ROLE_LIST, "Open recent file")
+        keys("Down", "Tab")
+        wait_focus(app.root, ROLE_PUSH_BUTTON, "Open broken.dl")
+        keys("Return")
+        alert = wait_for(app.root, ROLE_ALERT, "Message")
+        wait_focus(alert, ROLE_PUSH_BUTTON, "OK")
+        keys("KP_Enter")
+        wait_gone(app.root, ROLE_ALERT, "Message")
+        wait_focus(app.root, ROLE_PUSH_BUTTON, "Open broken.dl")
+
+        tab_to(app, ROLE_PUSH_BUTTON, "New")
+        keys("Return")
+        wait_gone(app.root, ROLE_PUSH_BUTTON, "New")
+        drive.wait_still()
+
+        # A dialog opened from a menu entry gives the keyboard back to the
+        # menu's button.
+        settings = wait_for(app.root, None, "Settings", what="the Settings button")
+        tab_to(app, settings.getRole(), "Settings")
+        keys("Return")
+        wait_focus(app.root, ROLE_MENU_ITEM, "Mouse Acceleration")
+        keys("Return")
+        speed = wait_for(app.root, ROLE_DIALOG, "Mouse Acceleration")
+        wait_focus(speed, ROLE_PUSH_BUTTON, "OK")
+        keys("Escape")
+        wait_gone(app.root, ROLE_DIALOG, "Mouse Acceleration")
+        wait_focus(app.root, settings.getRole(), "Settings")
+
+        # The position dialog: close mark, the chosen place, "OK" are its
+        # three Tab stops; the arrows choose among the places in reading
+        # order; Return on a place confirms the dialog.
+        keys("Return", "Down", "Return")
+        position = wait_for(app.root, ROLE_DIALOG, "Mouse position")
+        wait_focus(position, ROLE_PUSH_BUTTON, "OK")
+        for role, name in [(ROLE_PUSH_BUTTON, "Close"), (ROLE_RADIO_BUTTON, "Lower right"), (ROLE_PUSH_BUTTON, "OK")]:
+            keys("Tab")
+            wait_focus(position, role, name)
+        keys("shift+Tab", "Left")
+        wait_focus(position, ROLE_RADIO_BUTTON, "Lower left")
+        keys("Up")
+        wait_focus(position, ROLE_RADIO_BUTTON, "Middle")
+        if checked_in(position) != ["Middle"]:
+            fail("the arrows left %s chosen, expected Middle" % checked_in(position))
+        keys("Return")
+        wait_gone(app.root, ROLE_DIALOG, "Mouse position")
+        wait_focus(app.root, settings.getRole(), "Settings")
+        keys("Return", "Down", "Return")
+        position = wait_for(app.root, ROLE_DIALOG, "Mouse position")
+        if checked_in(position) != ["Middle"]:
+            fail("Return on a place did not keep it: %s chosen" % checked_in(position))
+        keys("Escape")
+        wait_gone(app.root, ROLE_DIALOG, "Mouse position")
+
+        # A click on the grid takes the keyboard from the Ratio box: typed
+        # digits no longer zoom.
+        ratio = wait_for(app.root, ROLE_SPIN_BUTTON, "Ratio")
+        click_on(ratio)
+        wait_focus(app.root, ROLE_SPIN_BUTTON, "Ratio")
+        drive.click(*drive.cell_body(2, 2))
+        wait_focus(app.root, ROLE_TABLE_CELL, cell_prefix(2, 2) + monitor("P1"))
+        keys("5")
+        drive.park_pointer()
+        time.sleep(0.3)  # a key that would zoom has been handled by now
+        if atspi.value_of(atspi.fresh(ratio)) != 100:
+            fail("a digit typed after the click on the grid zoomed to %s" % atspi.value_of(ratio))
+
+        # The port markers are one Tab stop, the lit port's; the arrows go
+        # from port to port.
+        keys("Tab")
+        wait_focus(app.root, ROLE_LIST_ITEM, "P1")
+        keys("Tab")
+        wait_focus(app.root, ROLE_COMBO_BOX, "Resolution")
+        keys("shift+Tab")
+        wait_focus(app.root, ROLE_LIST_ITEM, "P1")
+        keys("Right")
+        wait_focus(app.root, ROLE_LIST_ITEM, "P2")
+        keys("Down")
+        wait_focus(app.root, ROLE_LIST_ITEM, "S2")
+        keys("Left")
+        wait_focus(app.root, ROLE_LIST_ITEM, "S1")
+        keys("shift+Tab")
+        wait_focus(app.root, ROLE_TABLE_CELL, cell_prefix(2, 2) + monitor("P1"))
+
+        # The quit question opens on its left answer ("Quit"): Return quits.
+        tab_to(app, ROLE_PUSH_BUTTON, "Close", key="shift+Tab")
+        keys("Return")
+        question = wait_for(app.root, ROLE_DIALOG, "Question")
+        wait_focus(question, ROLE_PUSH_BUTTON, "Quit")
+        keys("Return")
+        status = app.program.wait_exit(10)
+        if status != 0:
+            fail("the utility ended with status %d after Return on Quit" % status)
+
+
 # ---------------------------------------------------------------------------
 # End to end: the editor, the switch and the profile files
 # ---------------------------------------------------------------------------
@@ -733,6 +864,7 @@ SCENARIOS = {
     "e2e-save-reopen": scenario_e2e_save_reopen,
     "press-new": scenario_press_new,
     "keyboard-home": scenario_keyboard_home,
+    "keyboard-focus": scenario_keyboard_focus,
 }
 
 
