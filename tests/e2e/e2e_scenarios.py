@@ -31,6 +31,8 @@ scenario, so it inherits the emulation and talks to the same virtual switch.
                                      the alert of "Open"
   e2e_scenarios.py add-tile          the zoom changed under a resting pointer leaves one add tile,
                                      the one under the pointer
+  e2e_scenarios.py language-list     the language drop-down: ten rows of one height, centred, all in
+                                     sight
   e2e_scenarios.py dialog-folder     started from another folder, the first save and the first open
                                      of a run go to the profile folder
 """
@@ -982,6 +984,54 @@ def scenario_add_tile(home):
         app.stop()
 
 
+def scenario_language_list(home):
+    """The language list's drop-down shows its ten entries without
+    scrolling (no scroll mark), in rows of one height, each entry centred."""
+    app = Utility(home)
+    try:
+        wait_home(app)
+        click(*orva_driver.LANGUAGE_LIST)
+        popup = wait_until(orva_driver.popup_windows, 5, "the language list's drop-down")[0]
+        wait_still()
+        park_pointer()
+        wait_still()
+        frame = Frame()
+        x0, y0, w, h = popup[2], popup[3], popup[4], popup[5]
+        dark = sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
+                   if max(frame.pixel(x, y)) < 40)
+        if dark:
+            fail("the drop-down (%dx%d) shows %d black pixels: a scroll mark" % (w, h, dark))
+        # The first row is the current one (white on blue); below it the
+        # entries' dark blue text on white, one band of text per row.
+        text = near(orva_driver.DARK_BLUE, 60)
+        bands = []
+        for y in range(y0 + 1, y0 + h - 1):
+            xs = [x for x in range(x0 + 1, x0 + w - 1) if text(frame.pixel(x, y))]
+            light = sum(1 for x in range(x0 + 1, x0 + w - 1) if min(frame.pixel(x, y)) > 200)
+            if xs and light > w // 2:
+                if bands and bands[-1][1] >= y - 3:
+                    bands[-1][1] = y
+                    bands[-1][2] = min(bands[-1][2], xs[0])
+                    bands[-1][3] = max(bands[-1][3], xs[-1])
+                else:
+                    bands.append([y, y, xs[0], xs[-1]])
+        if len(bands) != 9:
+            fail("expected the nine entries below the current one, found %d bands of text: %s" % (len(bands), bands))
+        centre = x0 + w / 2
+        off = [round((b[2] + b[3]) / 2 - centre) for b in bands]
+        if any(abs(o) > 3 for o in off):
+            fail("the entries are not centred: their middles lie %s pixels from the drop-down's" % off)
+        tops = [b[0] for b in bands]
+        steps = set(b - a for a, b in zip(tops, tops[1:]))
+        middles = [(b[0] + b[1]) / 2 for b in bands]
+        pitch = set(round(b - a) for a, b in zip(middles, middles[1:]))
+        if max(pitch) - min(pitch) > 2:
+            fail("the rows are not of one height: text %s apart (tops %s)" % (sorted(pitch), sorted(steps)))
+        keys("Escape")
+    finally:
+        app.stop()
+
+
 def file_dialog_name(title, name):
     """Types `name` (no folder) into the file dialog `title` and takes it."""
     dialog = wait_until(lambda: visible_windows(title), 10, "the file dialog %r" % title)[0]
@@ -1054,6 +1104,7 @@ SCENARIOS = {
     "open-refused": scenario_open_refused,
     "dialog-folder": scenario_dialog_folder,
     "add-tile": scenario_add_tile,
+    "language-list": scenario_language_list,
 }
 
 

@@ -254,6 +254,7 @@ def Utility(home, log_name="utility.log", **options):
 # Home page.
 NEW_BUTTON = (170, 225)
 OPEN_BUTTON = (170, 295)
+LANGUAGE_LIST = (1175, 71)
 RECENT_ROW_1 = (150, 390)
 CLOSE_CONTROL = (1255, 16)
 
