@@ -105,6 +105,14 @@ def expect_description(dialog, text, what):
         fail("%s: description %r, expected %r" % (what, dialog.description, text))
 
 
+def opened_on(app, role, name, button):
+    """Waits for the dialog `role` `name` and for the keyboard on its
+    default `button`; returns the dialog."""
+    dialog = wait_for(app.root, role, name)
+    wait_focus(dialog, ROLE_PUSH_BUTTON, button)
+    return dialog
+
+
 def close_by(app, dialog, button):
     """Presses the dialog's `button` and waits until the dialog goes."""
     role, name = dialog.getRole(), dialog.name
@@ -297,7 +305,7 @@ def scenario_keyboard_dialogs(home):
         def open_speed():
             drive.open_settings_entry("acceleration")
             atspi.focus_window(window)
-            return wait_focus(app.root, ROLE_DIALOG, "Mouse Acceleration")
+            return opened_on(app, ROLE_DIALOG, "Mouse Acceleration", "OK")
 
         def state():
             dialog = wait_for(app.root, ROLE_DIALOG, "Mouse Acceleration")
@@ -342,12 +350,13 @@ def scenario_keyboard_dialogs(home):
         keys("Escape")
         wait_gone(app.root, ROLE_DIALOG, "Mouse Acceleration")
 
-        # Position: Space on a choice, then Enter on "OK".
+        # Position: the arrows to a choice, then Enter on "OK".
         drive.open_settings_entry("position")
         atspi.focus_window(window)
-        wait_focus(app.root, ROLE_DIALOG, "Mouse position")
-        tab_to(app, ROLE_RADIO_BUTTON, "Upper right")
-        keys("space")
+        opened_on(app, ROLE_DIALOG, "Mouse position", "OK")
+        tab_to(app, ROLE_RADIO_BUTTON, "Lower right")
+        keys("Up", "Up", "Up")
+        wait_focus(app.root, ROLE_RADIO_BUTTON, "Upper right")
         tab_to(app, ROLE_PUSH_BUTTON, "OK")
         keys("Return")
         wait_gone(app.root, ROLE_DIALOG, "Mouse position")
@@ -427,11 +436,11 @@ def scenario_keyboard_home(home):
         keys("shift+Tab")
         wait_focus(app.root, ROLE_PUSH_BUTTON, TEMPLATE_NAMES[-1])
 
-        # About box: it takes the focus, Tab stays inside, Escape closes it
-        # and the focus returns to the logo.
+        # About box: it takes the focus on "OK", Tab stays inside, Escape
+        # closes it and the focus returns to the logo.
         tab_to(app, ROLE_PUSH_BUTTON, "About", key="shift+Tab")
         keys("Return")
-        wait_focus(app.root, ROLE_DIALOG, "About")
+        opened_on(app, ROLE_DIALOG, "About", "OK")
         inside = [(ROLE_PUSH_BUTTON, "Close"), (ROLE_LINK, "https://www.orva.example/rv480dl"),
                   (ROLE_PUSH_BUTTON, "OK"), (ROLE_PUSH_BUTTON, "Close")]
         for role, name in inside:
@@ -445,8 +454,7 @@ def scenario_keyboard_home(home):
 
         # Space presses too: "OK" of the about box.
         keys("space")
-        wait_focus(app.root, ROLE_DIALOG, "About")
-        tab_to(app, ROLE_PUSH_BUTTON, "OK")
+        opened_on(app, ROLE_DIALOG, "About", "OK")
         keys("space")
         wait_gone(app.root, ROLE_DIALOG, "About")
         wait_focus(app.root, ROLE_PUSH_BUTTON, "About")
@@ -460,7 +468,7 @@ def scenario_keyboard_home(home):
         keys("Tab")
         wait_focus(app.root, ROLE_PUSH_BUTTON, "Open broken.dl")
         keys("Return")
-        alert = wait_focus(app.root, ROLE_ALERT, "Message")
+        alert = opened_on(app, ROLE_ALERT, "Message", "OK")
         expect_description(alert, "The file is invalid.", "the invalid-file alert")
         keys("Escape")
         wait_gone(app.root, ROLE_ALERT, "Message")
@@ -469,7 +477,7 @@ def scenario_keyboard_home(home):
         # The header's close: the quit question; Escape is its cancelling answer.
         tab_to(app, ROLE_PUSH_BUTTON, "Close", key="shift+Tab")
         keys("Return")
-        question = wait_focus(app.root, ROLE_DIALOG, "Question")
+        question = opened_on(app, ROLE_DIALOG, "Question", "OK")
         expect_description(question, "Do you want to quit?", "the quit question")
         keys("Escape")
         wait_gone(app.root, ROLE_DIALOG, "Question")
@@ -484,7 +492,7 @@ def scenario_keyboard_home(home):
         keys("Down")
         orvatest.wait_until(drop_down, 5, "the language list's drop-down")
         keys("Down", "Down", "Down", "Down", "Return")
-        question = wait_focus(app.root, ROLE_DIALOG, "Question")
+        question = opened_on(app, ROLE_DIALOG, "Question", "OK")
         expect_description(question, "Language setting\uff1aDeutsch", "the language question")
         keys("Escape")
         wait_gone(app.root, ROLE_DIALOG, "Question")
@@ -787,13 +795,12 @@ def scenario_e2e_keyboard(home):
         build_with_keys(app)
         tab_to(app, ROLE_PUSH_BUTTON, "Save to device")
         keys("Return")
-        wait_focus(app.root, ROLE_DIALOG, "Save to device")
-        tab_to(app, ROLE_PUSH_BUTTON, "Next")
+        opened_on(app, ROLE_DIALOG, "Save to device", "Next")
         keys("Return")
         text = upload_result(app)
         if text != "Save to device successfully.":
             fail("the upload ended with %r" % text)
-        wait_focus(app.root, ROLE_ALERT, "Message")
+        opened_on(app, ROLE_ALERT, "Message", "OK")
         expect_uploaded(TWO_MONITORS, NEW_MOUSE)
         keys("Escape")
         wait_gone(app.root, ROLE_ALERT, "Message")
@@ -823,16 +830,15 @@ def scenario_e2e_save_reopen(home):
         build_with_keys(app)
 
         keys("ctrl+s")
-        question = wait_focus(app.root, ROLE_DIALOG, "Question")
+        question = opened_on(app, ROLE_DIALOG, "Question", "Save as")
         expect_description(question, "Save Profle", "the save question")
-        tab_to(app, ROLE_PUSH_BUTTON, "Save as")
         keys("Return")
         file_dialog("Input the file name")
         type_path(target)
         keys("Return")
         orvatest.wait_until(lambda: os.path.isfile(target), 10, "the profile file")
         atspi.focus_window(window)
-        alert = wait_focus(app.root, ROLE_ALERT, "Message")
+        alert = opened_on(app, ROLE_ALERT, "Message", "OK")
         if "success" not in alert.description.lower():
             fail("saving ended with %r" % alert.description)
         keys("Escape")
