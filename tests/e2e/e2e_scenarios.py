@@ -55,9 +55,10 @@ from orva_driver import (ALERT_OK, CLOSE_CONTROL, CONFIRM_LEFT, CONFIRM_RIGHT, M
 
 
 def monitor_at(row, col):
-    """True when the cell shows a placed monitor (its blue fill beside the picture)."""
+    """True when the cell shows a placed monitor (its blue fill around and
+    through the picture; the frame's edge may carry the focus mark)."""
     x, y = cell_tile(row, col)
-    return Frame().count((x + 5, y + 60, 4, 30), near(MONITOR_BLUE, 12)) > 100
+    return Frame().count((x + 10, y + 10, 133, 133), near(MONITOR_BLUE, 12)) > 2000
 
 
 def place(row, col):
