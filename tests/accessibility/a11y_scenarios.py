@@ -17,6 +17,8 @@ Scenarios:
   press-new        "New", found by role and name and pressed, opens the editor
   keyboard-home    the home page and its dialogs with the keyboard alone
   keyboard-dialogs the mouse dialogs with the keyboard (opened with the pointer)
+  focus-mark       the focus mark shows on the recent list with a current row, on a
+                   selected monitor and on the lit orientation button
   keyboard-focus   where the keyboard is: dialogs open on their default button and give
                    the keyboard back to their opener (through a menu too), a click on
                    the grid takes it, radio groups and the port markers are one Tab stop
@@ -632,6 +634,85 @@ def scenario_keyboard_focus(home):
             fail("the utility ended with status %d after Return on Quit" % status)
 
 
+def ring_pixels(frame, rect, offset, test):
+    """The pixels of the one-pixel ring `offset` pixels outside the
+    rectangle (x, y, w, h) (inside it for a negative offset) for which
+    test(rgb) holds, and how many the ring has."""
+    x, y, w, h = rect
+    left, top, right, bottom = x - offset, y - offset, x + w - 1 + offset, y + h - 1 + offset
+    points = [(i, top) for i in range(left, right + 1)] + [(i, bottom) for i in range(left, right + 1)] + \
+             [(left, j) for j in range(top + 1, bottom)] + [(right, j) for j in range(top + 1, bottom)]
+    return sum(1 for p in points if test(frame.pixel(*p))), len(points)
+
+
+def expect_ring(rect, offset, test, colour, what):
+    """At least half of the ring shows `colour` (straight sides; round
+    corners and pixels under a neighbour may differ)."""
+    import orva_driver as drive
+    found, total = 0, 1
+
+    def shown():
+        nonlocal found, total
+        found, total = ring_pixels(drive.Frame(), rect, offset, test)
+        return found * 2 >= total
+    try:
+        orvatest.wait_until(shown, 5, what)
+    except Failure:
+        fail("%s: %d of %d pixels %s pixels outside %s are %s" % (what, found, total, offset, rect, colour))
+
+
+def extents(acc):
+    return tuple(atspi.fresh(acc).queryComponent().getExtents(atspi.pyatspi.DESKTOP_COORDS))
+
+
+def scenario_focus_mark(home):
+    """The focus mark stays visible where the control is orange itself or
+    its inside changes: the recent list once a row is current, a selected
+    monitor (orange frame) and the lit orientation button (orange)."""
+    import orva_driver as drive
+    drive.FAILURE_SHOT = os.path.join(os.getcwd(), "a11y-focus-mark-failure.png")
+    white = drive.near((255, 255, 255), 40)
+    seed_recent(home, RECENT[:1])
+    with atspi.App(APP, home) as app:
+        home_page(app)
+        atspi.focus_window(atspi.window_of(app.program, 1280, 720))
+        drive.park_pointer()
+
+        # The recent list: its orange ring around the list, also with a row current.
+        recent = wait_for(app.root, ROLE_LIST, "Open recent file")
+        tab_to(app, ROLE_LIST, "Open recent file")
+        x, y, w, h = extents(recent)
+        # The ring goes round the list's scroll view (13 pixels of scroll bar wider).
+        area = (x, y, w + 13, h)
+        expect_ring(area, 2, drive.is_orange, "orange", "the recent list's mark")
+        keys("Down")
+        orvatest.wait_until(lambda: atspi.has_state(wait_for(app.root, ROLE_LIST_ITEM, "broken.dl"), STATE_SELECTED),
+                            5, "the recent file to be chosen")
+        expect_ring(area, 2, drive.is_orange, "orange", "the recent list's mark with a current row")
+
+        tab_to(app, ROLE_PUSH_BUTTON, "New")
+        keys("Return")
+        wait_gone(app.root, ROLE_PUSH_BUTTON, "New")
+        drive.wait_still()
+
+        # A selected monitor: its orange frame, then the mark's white edge
+        # inside it (5 pixels in from the tile's edge), then the orange ring.
+        tab_to_cell(app)
+        arrow_to(app, 2, 2)
+        keys("Return")
+        cell = cell_named(app, 2, 2, monitor("P1"))
+        wait_focus(app.root, ROLE_TABLE_CELL, cell_prefix(2, 2) + monitor("P1"))
+        drive.park_pointer()
+        tile = extents(cell)
+        expect_ring(tile, -5, white, "white", "the mark on the selected monitor")
+        expect_ring(tile, -6, drive.is_orange, "orange", "the mark on the selected monitor")
+
+        # The lit orientation button is orange: the mark's white edge shows round it.
+        tab_to(app, ROLE_RADIO_BUTTON, "Landscape")
+        button = extents(wait_for(app.root, ROLE_RADIO_BUTTON, "Landscape"))
+        expect_ring(button, 3, white, "white", "the mark on the lit orientation button")
+
+
 # ---------------------------------------------------------------------------
 # End to end: the editor, the switch and the profile files
 # ---------------------------------------------------------------------------
@@ -871,6 +952,7 @@ SCENARIOS = {
     "press-new": scenario_press_new,
     "keyboard-home": scenario_keyboard_home,
     "keyboard-focus": scenario_keyboard_focus,
+    "focus-mark": scenario_focus_mark,
 }
 
 
