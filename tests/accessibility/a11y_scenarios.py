@@ -530,25 +530,25 @@ def scenario_keyboard_focus(home):
         home_page(app)
         atspi.focus_window(atspi.window_of(app.program, 1280, 720))
 
+        def ok_by_key(role, name, key, back):
+            """The dialog shows with the keyboard on "OK", `key` presses it,
+            and the keyboard goes back to `back`, the opener."""
+            opened_on(app, role, name, "OK")
+            keys(key)
+            wait_gone(app.root, role, name)
+            wait_focus(app.root, ROLE_PUSH_BUTTON, back)
+
         # The about box opens on "OK"; Return closes it.
         tab_to(app, ROLE_PUSH_BUTTON, "About")
         keys("Return")
-        about = wait_for(app.root, ROLE_DIALOG, "About")
-        wait_focus(about, ROLE_PUSH_BUTTON, "OK")
-        keys("Return")
-        wait_gone(app.root, ROLE_DIALOG, "About")
-        wait_focus(app.root, ROLE_PUSH_BUTTON, "About")
+        ok_by_key(ROLE_DIALOG, "About", "Return", "About")
 
         # An alert opens on "OK"; the keypad's Enter closes it.
         tab_to(app, ROLE_LIST, "Open recent file")
         keys("Down", "Tab")
         wait_focus(app.root, ROLE_PUSH_BUTTON, "Open broken.dl")
         keys("Return")
-        alert = wait_for(app.root, ROLE_ALERT, "Message")
-        wait_focus(alert, ROLE_PUSH_BUTTON, "OK")
-        keys("KP_Enter")
-        wait_gone(app.root, ROLE_ALERT, "Message")
-        wait_focus(app.root, ROLE_PUSH_BUTTON, "Open broken.dl")
+        ok_by_key(ROLE_ALERT, "Message", "KP_Enter", "Open broken.dl")
 
         tab_to(app, ROLE_PUSH_BUTTON, "New")
         keys("Return")
@@ -600,28 +600,21 @@ def scenario_keyboard_focus(home):
         wait_focus(app.root, ROLE_SPIN_BUTTON, "Ratio")
         drive.click(*drive.cell_body(2, 2))
         wait_focus(app.root, ROLE_TABLE_CELL, cell_prefix(2, 2) + monitor("P1"))
-        keys("5")
         drive.park_pointer()
-        time.sleep(0.3)  # a key that would zoom has been handled by now
+        # The Tab after the digit shows that the digit has been handled.
+        keys("5", "Tab")
+        wait_focus(app.root, ROLE_LIST_ITEM, "P1")
         if atspi.value_of(atspi.fresh(ratio)) != 100:
             fail("a digit typed after the click on the grid zoomed to %s" % atspi.value_of(ratio))
 
-        # The port markers are one Tab stop, the lit port's; the arrows go
-        # from port to port.
-        keys("Tab")
-        wait_focus(app.root, ROLE_LIST_ITEM, "P1")
-        keys("Tab")
-        wait_focus(app.root, ROLE_COMBO_BOX, "Resolution")
-        keys("shift+Tab")
-        wait_focus(app.root, ROLE_LIST_ITEM, "P1")
-        keys("Right")
-        wait_focus(app.root, ROLE_LIST_ITEM, "P2")
-        keys("Down")
-        wait_focus(app.root, ROLE_LIST_ITEM, "S2")
-        keys("Left")
-        wait_focus(app.root, ROLE_LIST_ITEM, "S1")
-        keys("shift+Tab")
-        wait_focus(app.root, ROLE_TABLE_CELL, cell_prefix(2, 2) + monitor("P1"))
+        # The port markers are one Tab stop, the lit port's (reached just
+        # now); the arrows go from port to port.
+        for key, role, name in [("Tab", ROLE_COMBO_BOX, "Resolution"), ("shift+Tab", ROLE_LIST_ITEM, "P1"),
+                                ("Right", ROLE_LIST_ITEM, "P2"), ("Down", ROLE_LIST_ITEM, "S2"),
+                                ("Left", ROLE_LIST_ITEM, "S1"),
+                                ("shift+Tab", ROLE_TABLE_CELL, cell_prefix(2, 2) + monitor("P1"))]:
+            keys(key)
+            wait_focus(app.root, role, name)
 
         # The quit question opens on its left answer ("Quit"): Return quits.
         tab_to(app, ROLE_PUSH_BUTTON, "Close", key="shift+Tab")

@@ -470,19 +470,25 @@ def scenario_no_switch(home):
         app.stop()
 
 
+def close_popup_in_wait(app):
+    """"Save to device", the popup's next button, and its close mark during
+    the 2000 ms wait."""
+    click(*SAVE_DEVICE)
+    wait_dialog("popup-asking")
+    app.set_mark()
+    click(*POPUP_NEXT)
+    wait_dialog("popup-waiting", timeout=1.5)
+    click(*POPUP_CLOSE)
+    wait_until(lambda: "device num:" not in app.since_mark()
+               and dialog_state(Frame()) is None, 1.5, "the popup to hide before the wait ends")
+
+
 def scenario_popup_closed(home):
     """Closing the popup during the wait does not stop the upload."""
     app = Utility(home)
     try:
         open_template_1(app)
-        click(*SAVE_DEVICE)
-        wait_dialog("popup-asking")
-        app.set_mark()
-        click(*POPUP_NEXT)
-        wait_dialog("popup-waiting", timeout=1.5)
-        click(*POPUP_CLOSE)
-        wait_until(lambda: "device num:" not in app.since_mark()
-                   and dialog_state(Frame()) is None, 1.5, "the popup to hide before the wait ends")
+        close_popup_in_wait(app)
         app.wait_for_log("sendListAmountClose ok.")
         wait_dialog("alert-success")
         record = lists()
@@ -504,15 +510,8 @@ def scenario_busy_pointer(home):
         over_grid = cell_body(3, 5)
         xdo("mousemove", "--sync", *over_grid)
         idle = orva_driver.cursor_picture()
-        click(*SAVE_DEVICE)
-        wait_dialog("popup-asking")
-        app.set_mark()
-        click(*POPUP_NEXT)
-        wait_dialog("popup-waiting", timeout=1.5)
-        click(*POPUP_CLOSE)
+        close_popup_in_wait(app)
         xdo("mousemove", "--sync", *over_grid)
-        wait_until(lambda: "device num:" not in app.since_mark() and dialog_state(Frame()) is None, 1.5,
-                   "the popup to hide before the wait ends")
         if orva_driver.cursor_picture() != idle:
             fail("the pointer over the editor changed before the sending began")
         wait_until(lambda: orva_driver.cursor_picture() != idle, 10,
