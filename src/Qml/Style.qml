@@ -23,6 +23,7 @@ QtObject {
     readonly property color statusGreen: "#AEC452"  // dot next to a lit port
     readonly property color recentHighlight: "lightsteelblue"
     readonly property color focusMark: "#FF9B00"   // ring around the control with keyboard focus
+    readonly property color focusMarkEdge: "white" // the ring's outer line, seen on orange
 
     // Fonts
     readonly property string fontFamily: "Arial"
@@ -37,4 +38,5 @@ QtObject {
     readonly property int closeMarkSize: 10    // its close mark
     readonly property int focusMarkWidth: 2    // keyboard focus ring
     readonly property int focusMarkGap: 2      // its distance outside the control
+    readonly property int focusMarkEdgeWidth: 1 // its outer white line
 }

@@ -50,6 +50,16 @@ function dialogFolder(currentFile, defaultFolder) {
     return cut > 0 ? text.substring(0, cut + 1) : defaultFolder;
 }
 
+// Opens the file dialog `dialog` in `folder`. The framework's own file
+// dialog (where the desktop offers none) is made at the first opening and
+// takes a folder only once it exists, so the folder is given again after
+// the opening; a desktop dialog reads it at the opening.
+function openDialogIn(dialog, folder) {
+    dialog.folder = folder;
+    dialog.open();
+    dialog.folder = folder;
+}
+
 // The stored language setting as a list index; anything that is not a
 // whole number from 0 to 9 shows English.
 function languageIndex(stored) {
