@@ -516,13 +516,26 @@ def scenario_busy_pointer(home):
     app = Utility(home)
     try:
         open_template_1(app)
+        # An empty cell: its add tile shows once the pointer's arrival over
+        # it has been handled, and with it the pointer's shape there (read
+        # before that, the picture may still be the last control's).
         over_grid = cell_body(3, 5)
-        xdo("mousemove", "--sync", *over_grid)
+
+        def add_tile_under_pointer():
+            # The tile's orange frame crosses the pointer's row on both sides.
+            frame = Frame()
+            x, y = over_grid
+            return any(orva_driver.is_orange(frame.pixel(x + dx, y)) for dx in range(-170, 171))
+
+        def rest_over_grid():
+            xdo("mousemove", "--sync", *over_grid)
+            wait_until(add_tile_under_pointer, 10, "the add tile under the pointer")
+        rest_over_grid()
         idle = orva_driver.cursor_picture()
         close_popup_in_wait(app)
-        xdo("mousemove", "--sync", *over_grid)
-        # Judged only when the version query had not yet begun by the time
-        # the picture was read (a busy machine may take the whole wait).
+        rest_over_grid()
+        # Judged when the version query had not yet begun by the time the
+        # picture was read (a busy machine may take the whole wait first).
         before_sending = orva_driver.cursor_picture()
         if "device num:" not in app.since_mark() and before_sending != idle:
             fail("the pointer over the editor changed before the sending began")
