@@ -64,7 +64,7 @@ Item {
             profileRequests.frameShown()
             tryCompare(main, "ismain", 0)
             compare(String(main.filePath), url)
-            compare(JSON.stringify(main.filedata), first)
+            compare(main.filedata, JSON.parse(first))
             verify(!host.visible)
             // As "Open": the file heads the recent list.
             compare(JSON.parse(testSupport.setting("file-recent")).filelist[0].path, url)
@@ -129,7 +129,7 @@ Item {
                 return
             }
             tryVerify(function () { return String(main.filePath) === after })
-            compare(JSON.stringify(main.filedata), second)
+            compare(main.filedata, JSON.parse(second))
             verify(editor() !== oldEditor, "a new editor is built from the file")
             compare(editor().documentText(), second)
             compare(main.is_saved, 1)

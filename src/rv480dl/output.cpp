@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace output {
+
+namespace {
+
+int g_outError = 0;   // errno of the first failed write to standard output
+
+bool isControl(uint c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// A byte as \xHH.
+QString byteEscape(uint byte)
+{
+    return QStringLiteral("\\x") + QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+// A control character: \xHH below U+0080, \u00HH above.
+QString escaped(uint c)
+{
+    if (c < 0x80)
+        return byteEscape(c);
+    return QStringLiteral("\\u") + QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+// The length of the valid UTF-8 sequence at `p` (at most `left` bytes), or
+// 0 when there is none.
+int utf8Length(const unsigned char *p, int left)
+{
+    const unsigned char c = p[0];
+    int length = 0;
+    uint min = 0;
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+        min = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (left < length)
+        return 0;
+    uint code = c & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (p[i] & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+} // namespace
+
+QString printable(const QString &text, bool keepLineFeeds)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (isControl(c.unicode()) && !(keepLineFeeds && c == QLatin1Char('\n')))
+            result += escaped(c.unicode());
+        else
+            result += c;
+    }
+    return result;
+}
+
+QString fileName(const QByteArray &bytes)
+{
+    QString result;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const int size = bytes.size();
+    for (int i = 0; i < size;) {
+        const int length = utf8Length(p + i, size - i);
+        if (length == 0) {
+            result += byteEscape(p[i]);
+            ++i;
+            continue;
+        }
+        result += printable(QString::fromUtf8(bytes.constData() + i, length));
+        i += length;
+    }
+    return result;
+}
+
+QByteArray jsonWithoutControls(const QByteArray &json)
+{
+    const QString text = QString::fromUtf8(json);
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x7F && c.unicode() <= 0x9F)
+            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            result += c;
+    }
+    return result.toUtf8();
+}
+
+void print(const QByteArray &bytes)
+{
+    if (bytes.isEmpty() || g_outError != 0)
+        return;
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
+        g_outError = errno ? errno : EIO;
+}
+
+void say(const QString &text)
+{
+    const QByteArray line = printable(text, true).toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+bool finish(QString *reason)
+{
+    errno = 0;
+    if (g_outError == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout)))
+        g_outError = errno ? errno : EIO;
+    if (g_outError == 0)
+        return true;
+    *reason = QString::fromLocal8Bit(std::strerror(g_outError));
+    return false;
+}
+
+} // namespace output
