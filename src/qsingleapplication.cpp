@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -146,8 +147,13 @@ QString QSingleApplication::runtimeFolder()
     if (runtime.startsWith('/') && isPrivateFolder(runtime, false))
         return QFile::decodeName(runtime);
 
-    const QByteArray own = QFile::encodeName(QDir::cleanPath(QDir::tempPath()))
-                         + "/orva-rv480dl-" + QByteArray::number(::geteuid());
+    // Without it, a folder in the user's cache folder: under the home, where
+    // no other user can make it first (in the shared temporary folder anyone
+    // could, and so switch the guard off).
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return QString();
+    const QByteArray own = QFile::encodeName(QDir::cleanPath(cache)) + "/orva-rv480dl";
     if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
     if (!isPrivateFolder(own, true))
