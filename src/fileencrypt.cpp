@@ -3,6 +3,7 @@
 #include "EncryptApi.h"
 #include "appinfo.h"
 #include "containercore.h"
+#include "localfilename.h"
 #include "outputfile.h"
 #include "profilefile.h"
 
@@ -164,7 +165,7 @@ QString fileEncrypt::urlToLocalPath(const QString &urlText)
     if (urlText.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
         const QUrl url(urlText, QUrl::TolerantMode);
         if (url.isValid() && url.isLocalFile())
-            return url.toLocalFile();
+            return localfilename::fromUrl(url);
     }
     return urlText;
 }
@@ -184,13 +185,13 @@ bool fileEncrypt::replaceAtomically(const QString &source, const QString &target
         *reason = in.errorString();
         return false;
     }
-    return outputfile::write(QFile::encodeName(target), bytes, outputfile::Options(), reason)
+    return outputfile::write(localfilename::toBytes(target), bytes, outputfile::Options(), reason)
         == outputfile::Result::Written;
 }
 
 fileEncrypt::Input fileEncrypt::readProfileInput(const QString &path, QByteArray *bytes, QString *reason)
 {
-    const profilefile::Input in = profilefile::readFile(QFile::encodeName(path));
+    const profilefile::Input in = profilefile::readFile(localfilename::toBytes(path));
     if (reason)
         *reason = in.reason;
     if (in.status == profilefile::Status::Refused)
@@ -204,17 +205,7 @@ fileEncrypt::Input fileEncrypt::readProfileInput(const QString &path, QByteArray
 
 QByteArray fileEncrypt::urlToLocalBytes(const QString &urlText)
 {
-    if (urlText.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        const QUrl url(urlText, QUrl::TolerantMode);
-        if (url.isValid() && url.isLocalFile()) {
-            // The path's own bytes, as the URL encodes them.
-            QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-            if (!url.host().isEmpty())
-                path.prepend("//" + QFile::encodeName(url.host()));
-            return path;
-        }
-    }
-    return QFile::encodeName(urlText);
+    return localfilename::toBytes(urlToLocalPath(urlText));
 }
 
 QVariantMap fileEncrypt::read_profile(const QString &location)
@@ -250,7 +241,8 @@ bool Encrypt_File(QString path)
     const QString encrypted = fileEncrypt::encryptedWorkFilePath();
 
     const QString folder = folderOf(target);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    struct stat st {};
+    if (folder.isEmpty() || ::stat(localfilename::toBytes(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         qDebug("the path is invalid");
         QFile::remove(plain);
         return false;

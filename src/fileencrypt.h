@@ -46,12 +46,11 @@ public:
 
     // Turns URL text from the user interface into a local path: "file:" URLs
     // are percent-decoded and keep their leading "/" ("file:///home/x" gives
-    // "/home/x"); any other text is returned unchanged.
+    // "/home/x"); any other text is returned unchanged. A byte of the URL
+    // that is not valid in the system's encoding (an ISO 8859-1 "%E9" in a
+    // UTF-8 system) is kept as localfilename.h carries it.
     static QString urlToLocalPath(const QString &urlText);
-    // The same as the file system's bytes. The bytes of a "file:" URL are
-    // taken as they are encoded in it, so that a name that is not valid in
-    // the system's encoding (ISO 8859-1 in a UTF-8 system) still names its
-    // file.
+    // The same as the file system's bytes.
     static QByteArray urlToLocalBytes(const QString &urlText);
 
     // Copies `source` over `target` by the output rule of outputfile.h (a

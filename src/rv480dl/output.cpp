@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output.h"
 
+#include "localfilename.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,40 +33,6 @@ QString escaped(uint c)
     return QStringLiteral("\\u") + QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
-// The length of the valid UTF-8 sequence at `p` (at most `left` bytes), or
-// 0 when there is none.
-int utf8Length(const unsigned char *p, int left)
-{
-    const unsigned char c = p[0];
-    int length = 0;
-    uint min = 0;
-    if (c < 0x80)
-        return 1;
-    if (c >= 0xC2 && c <= 0xDF) {
-        length = 2;
-        min = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        length = 3;
-        min = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        length = 4;
-        min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (left < length)
-        return 0;
-    uint code = c & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (p[i] & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
-}
-
 } // namespace
 
 QString printable(const QString &text, bool keepLineFeeds)
@@ -86,7 +54,7 @@ QString fileName(const QByteArray &bytes)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const int size = bytes.size();
     for (int i = 0; i < size;) {
-        const int length = utf8Length(p + i, size - i);
+        const int length = localfilename::utf8Length(p + i, size - i);
         if (length == 0) {
             result += byteEscape(p[i]);
             ++i;

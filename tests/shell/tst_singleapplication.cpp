@@ -41,6 +41,8 @@ private slots:
     void killedInstanceDoesNotBlock();
     void socketInTempFolderIsIgnored();
     void ownFolderWithoutRuntimeDir();
+    void nameNotInTheSystemEncoding_data();
+    void nameNotInTheSystemEncoding();
     void squattedTempFolderWithoutRuntimeDir_data();
     void squattedTempFolderWithoutRuntimeDir();
     void simultaneousStarts();
@@ -439,6 +441,45 @@ void tst_QSingleApplication::ownFolderWithoutRuntimeDir()
     second.start(probe(), QStringList());
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("second"));
+    stopFirst(first);
+}
+
+void tst_QSingleApplication::nameNotInTheSystemEncoding_data()
+{
+    QTest::addColumn<QByteArray>("argument");
+    QTest::addColumn<QByteArray>("path");
+    // An ISO 8859-1 "é" (the byte 0xE9) in a UTF-8 system.
+    const QByteArray path("/srv/caf\xE9 " "d\xE9sk.dl");
+    QTest::newRow("a path") << path << path;
+    QTest::newRow("a file URL") << QByteArray("file:///srv/caf%E9%20d%E9sk.dl") << path;
+}
+
+// A name the system's encoding cannot hold reaches the running instance with
+// its own bytes.
+void tst_QSingleApplication::nameNotInTheSystemEncoding()
+{
+    QFETCH(QByteArray, argument);
+    QFETCH(QByteArray, path);
+    QProcess first;
+    startFirst(first);
+    // The bytes go through a file: a process's arguments are text here.
+    const QString holder = m_tmp->filePath(QStringLiteral("argument"));
+    {
+        QFile file(holder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(argument);
+    }
+    QProcess second;
+    second.setProcessEnvironment(environment());
+    second.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(cat \"$1\")\""),
+                                             probe(), holder});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("second"));
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += first.readAllStandardOutput(), out.contains("file ") && out.endsWith('\n')),
+                             10000);
+    const QByteArray line = out.mid(out.indexOf("file ") + 5).split('\n').first();
+    QCOMPARE(QByteArray::fromHex(line), path);
     stopFirst(first);
 }
 

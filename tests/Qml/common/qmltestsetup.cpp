@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "copyright.h"
 #include "documentbytes.h"
+#include "localfilename.h"
 #include "fileencrypt.h"
 #include "fileio.h"
 #include "profilerequests.h"
@@ -139,7 +140,7 @@ QString TestSupport::writeProfile(const QString &relative, const QString &docume
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!protection.encrypt_file(path))
         return QString();
-    return QUrl::fromLocalFile(path).toString();
+    return localfilename::urlText(path);
 }
 
 QString TestSupport::readAbsolute(const QString &path) const
