@@ -112,7 +112,8 @@ const std::vector<std::pair<QString, Command>> &commands()
             "Shows a profile: the pointer settings, a map of the grid and one line per monitor.",
             {{"FILE.dl", "the profile"}}, {}}},
         {QStringLiteral("export"), {"a profile's plain JSON document",
-            "Writes a profile's document, as stored in the file, to standard output.",
+            "Writes a profile's document, as stored in the file, to standard output, in UTF-8, with DEL\n"
+            "and the C1 control characters written as \\u escapes (the same JSON).",
             {{"FILE.dl", "the profile"}}, {}}},
         {QStringLiteral("import"), {"a JSON document checked and written as a profile",
             "Checks a JSON document with the rules the utility applies when it opens a file, and writes\n"
