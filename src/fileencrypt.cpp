@@ -71,29 +71,6 @@ QString folderOf(const QString &path)
     return path.left(slash);
 }
 
-// Writes `bytes` to a new file that only its owner may read.
-bool writePrivateFile(const QString &path, const QByteArray &bytes)
-{
-    const QByteArray local = QFile::encodeName(path);
-    const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    const bool closed = ::close(fd) == 0;
-    if (done == bytes.size() && closed)
-        return true;
-    ::unlink(local.constData());
-    return false;
-}
-
 QByteArray readWhole(const QString &path, bool *ok)
 {
     QFile file(path);
@@ -299,7 +276,9 @@ bool Decrypt_File(QString path)
                                           size_t(in.bytes.size()), reinterpret_cast<unsigned char *>(text.data()),
                                           &length) == 0) {
             text.resize(int(length));
-            writePrivateFile(plain, text);
+            outputfile::Options owner;
+            owner.ownerOnly = true;
+            outputfile::write(localfilename::toBytes(plain), text, owner, nullptr);
         }
     }
     if (QFileInfo::exists(plain))

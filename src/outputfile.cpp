@@ -68,6 +68,7 @@ Result writeWith(const QByteArray &path, const Options &options, QString *reason
         reason = &ignored;
     ReplacingFile file;
     ReplacingFile::Options rule;
+    rule.access = options.ownerOnly ? ReplacingFile::Private : ReplacingFile::Shared;
     rule.links = ReplacingFile::Follow;
     rule.existing = options.replace ? ReplacingFile::Overwrite : ReplacingFile::Keep;
     rule.input = options.input;

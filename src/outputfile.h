@@ -36,6 +36,7 @@ enum class Result {
 
 struct Options {
     bool replace = true;                  // false: never replace what exists
+    bool ownerOnly = false;               // plain text: 0600 whatever was there
     const struct stat *input = nullptr;   // the file being read, if any
 };
 

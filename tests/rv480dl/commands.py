@@ -10,7 +10,6 @@ import json
 import os
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import orvatest  # noqa: E402
@@ -40,14 +39,7 @@ def run(*args, switch=None, stdin=None):
 
 
 def check(condition, what, result=None):
-    if condition:
-        return
-    text = "FAIL: " + what
-    if result is not None:
-        text += "\n  exit %d\n  stderr: %s\n  stdout: %s" % (result.returncode, result.stderr.strip(),
-                                                           result.stdout.strip())
-    print(text)
-    FAILURES.append(what)
+    return orvatest.check(FAILURES, condition, what, result)
 
 
 def expect(result, code, what, stderr_line=None):
@@ -475,17 +467,10 @@ def test_latin1_names(tmp):
 
 
 def main():
-    for test in (test_help_and_usage, test_option_forms, test_import_show_export, test_import_refusals,
-                 test_unreadable_profiles, test_list, test_other_device_and_stall, test_access_denied,
-                 test_document_table, test_control_characters, test_latin1_names):
-        with tempfile.TemporaryDirectory() as tmp:
-            print("--", test.__name__)
-            test(tmp)
-    if FAILURES:
-        print("%d check(s) failed" % len(FAILURES))
-        return 1
-    print("all checks passed")
-    return 0
+    return orvatest.run_checks((test_help_and_usage, test_option_forms, test_import_show_export,
+                                test_import_refusals, test_unreadable_profiles, test_list,
+                                test_other_device_and_stall, test_access_denied, test_document_table,
+                                test_control_characters, test_latin1_names), FAILURES)
 
 
 if __name__ == "__main__":

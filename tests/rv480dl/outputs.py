@@ -24,7 +24,6 @@ import socket
 import stat
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import orvatest  # noqa: E402
@@ -37,15 +36,7 @@ ROOT = os.geteuid() == 0
 
 
 def check(condition, what, result=None):
-    if condition:
-        return True
-    text = "FAIL: " + what
-    if result is not None:
-        text += "\n  exit %d\n  stderr: %s\n  stdout: %s" % (result.returncode, result.stderr.strip(),
-                                                           (result.stdout or "").strip())
-    print(text)
-    FAILURES.append(what)
-    return False
+    return orvatest.check(FAILURES, condition, what, result)
 
 
 def run(home, *args, user=None, stdout=subprocess.PIPE):
@@ -278,15 +269,7 @@ def test_standard_output(home):
 
 
 def main():
-    for test in (test_links, test_special_files, test_same_file, test_standard_output):
-        with tempfile.TemporaryDirectory() as tmp:
-            print("--", test.__name__)
-            test(tmp)
-    if FAILURES:
-        print("%d check(s) failed" % len(FAILURES))
-        return 1
-    print("all checks passed")
-    return 0
+    return orvatest.run_checks((test_links, test_special_files, test_same_file, test_standard_output), FAILURES)
 
 
 if __name__ == "__main__":

@@ -310,6 +310,34 @@ def run_tool(command, vswitch=None, switch=None, timeout=60, **kwargs):
     return result
 
 
+def check(failures, condition, what, result=None):
+    """Notes a failed check (with the run's exit status and output when
+    `result`, a finished run, is given) in `failures`; returns `condition`."""
+    if condition:
+        return True
+    text = "FAIL: " + what
+    if result is not None:
+        text += "\n  exit %d\n  stderr: %s\n  stdout: %s" % (result.returncode, result.stderr.strip(),
+                                                           (result.stdout or "").strip())
+    print(text)
+    failures.append(what)
+    return False
+
+
+def run_checks(tests, failures, make=lambda folder: folder):
+    """Runs each test function on `make` of a fresh temporary folder; the
+    tests append what failed to `failures`. Returns the exit status."""
+    for test in tests:
+        with tempfile.TemporaryDirectory() as tmp:
+            print("--", test.__name__)
+            test(make(tmp))
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("all checks passed")
+    return 0
+
+
 class Measured:
     """The end of a run of run_measured(): exit status (None when it was
     stopped at its deadline), standard output and error as text, seconds,

@@ -52,18 +52,22 @@ struct OpenSource {
     OpenSource &operator=(const OpenSource &) = delete;
 };
 
+// The checks of a job both file functions make first: a job and a key
+// pointer, a cipher the container can use, two paths that convert.
+bool usableJob(const FileCryptJob *job, char (&source)[kUtf8PathMax], char (&destination)[kUtf8PathMax])
+{
+    return job && job->key && fileCipherSupported(job->algorithm, job->keySize)
+        && pathToUtf8(job->sourcePath, source) && pathToUtf8(job->destinationPath, destination);
+}
+
 // DecryptByFile, with the format taken from the source just opened when
 // `detectFormat` is set (the path wrappers: one open for both).
 int32_t decryptFile(FileCryptJob *job, bool detectFormat)
 {
     const ErrorQueueScope errors;
-    if (!job || !job->key)
-        return 1;
-    if (!fileCipherSupported(job->algorithm, job->keySize))
-        return 1;
     char source[kUtf8PathMax];
     char destination[kUtf8PathMax];
-    if (!pathToUtf8(job->sourcePath, source) || !pathToUtf8(job->destinationPath, destination))
+    if (!usableJob(job, source, destination))
         return 1;
 
     const OpenSource in(source);
@@ -119,13 +123,9 @@ int32_t CheckAcpFileVer(const char16_t *path) noexcept
 int32_t EncryptByFile(FileCryptJob *job) noexcept
 {
     const ErrorQueueScope errors;
-    if (!job || !job->key)
-        return 1;
-    if (!fileCipherSupported(job->algorithm, job->keySize))
-        return 1;
     char source[kUtf8PathMax];
     char destination[kUtf8PathMax];
-    if (!pathToUtf8(job->sourcePath, source) || !pathToUtf8(job->destinationPath, destination))
+    if (!usableJob(job, source, destination))
         return 1;
 
     const OpenSource in(source);
