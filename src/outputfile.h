@@ -5,20 +5,15 @@
 
 // Every file the utility and the command-line tool write for the user (a
 // profile saved or imported, a thumbnail) is written by the encryption
-// library's one writer (src/EncryptAPI/src/replacingfile.h), whose rule is:
+// library's one writer, with links followed as the kernel's rule would
+// follow them (ReplacingFile::Follow). The rule is stated once, in
+// src/EncryptAPI/src/replacingfile.h: in short, no link another user planted
+// in a shared folder is followed, no file is created through a link to
+// nothing, only a regular file is replaced, the file being read is never the
+// output, and the new file replaces the old one in one rename.
 //
-//  - a link on the way is followed only where the kernel's rule for links in
-//    shared folders would follow it: not another user's link in a sticky
-//    folder everyone may write to, unless it is the folder owner's; a link to
-//    nothing is never followed to create a file;
-//  - only a regular file is replaced; a folder, device, FIFO or socket is
-//    refused and left as it is;
-//  - the file being read is never the output (same device and inode);
-//  - the bytes go to a new file beside the output, which is synced and
-//    renamed over it: the old file stays whole until then, and nothing is
-//    left behind on failure. A replaced file keeps its permissions.
-//
-// Paths are in the file system's bytes (QFile::encodeName for a QString).
+// Paths are in the file system's bytes (localfilename::toBytes for a
+// QString).
 
 #include <QByteArray>
 #include <QString>

@@ -328,12 +328,23 @@ ReplacingFile::Outcome ReplacingFile::replace()
     if (!pending_ || fd_ >= 0)
         return Failed;
     if (existing_ == Keep) {
-        // A second name that never replaces anything, then the first goes.
-        if (::linkat(folder_, temp_, folder_, name_, 0) != 0) {
+        // A rename that never replaces anything; where the file system has
+        // none, a second name, then the first goes.
+        int done = -1;
+#ifdef RENAME_NOREPLACE
+        done = ::renameat2(folder_, temp_, folder_, name_, RENAME_NOREPLACE);
+        if (done != 0 && errno != EINVAL && errno != ENOSYS) {
             error_ = errno;
             return errno == EEXIST ? Exists : Failed;
         }
-        ::unlinkat(folder_, temp_, 0);
+#endif
+        if (done != 0) {
+            if (::linkat(folder_, temp_, folder_, name_, 0) != 0) {
+                error_ = errno;
+                return errno == EEXIST ? Exists : Failed;
+            }
+            ::unlinkat(folder_, temp_, 0);
+        }
     } else if (::renameat(folder_, temp_, folder_, name_) != 0) {
         error_ = errno;
         return Failed;
