@@ -16,12 +16,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
