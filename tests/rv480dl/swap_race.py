@@ -31,8 +31,10 @@ BUDGET = 420.0
 MEMORY_MARGIN_KIB = 32 * 1024
 SMALL = ('[{"acceleration":"1","speed":"5","position":"4","monitorlist":'
          '[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"}]}]')
+# Valid too: its 64 MiB are a list of numbers the editor keeps out of the
+# grid (and a parser holds at several times that size).
 LARGE = ('[{"acceleration":"0","speed":"0","position":"4","monitorlist":'
-         '[{"row":"6","col":"6","width":"1080","height":"1920","portnum":"2"}]}' + " " * (64 << 20) + "]")
+         '[{"row":"6","col":"6","width":"1080","height":"1920","portnum":"2"}],"note":[0' + ",0" * (32 << 20) + ']}]')
 
 
 def protect(lib, plain, target):
