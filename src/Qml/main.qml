@@ -166,21 +166,18 @@ Rectangle {
 
     // ---- profiles -------------------------------------------------------------
 
+    // The file is read, decrypted and checked in one native call, with the
+    // command-line tool's own code; it takes the URL as it is, so that a
+    // name the system's encoding cannot show still names its file.
     function loadFile(path) {
         var text = String(path)
-        var doc = null
-        if (encrypt.decrypt_file(urlToPath(text))) {
-            io.source = encrypt.get_userappdata_path()
-            io.read()
-            encrypt.delete_tempfile()
-            doc = Arrangement.isDocument(io.text) ? Profile.parseJson(io.text) : null
-        }
-        if (doc === null) {
+        var opened = encrypt.read_profile(text)
+        if (!opened.valid) {
             showAlert(qsTr("The file is invalid."), 1, 0)
             return
         }
         filePath = text
-        filedata = doc
+        filedata = opened.document
         showEditor()
     }
 

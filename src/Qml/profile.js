@@ -69,15 +69,6 @@ function languageIndex(stored) {
     return Number(text);
 }
 
-// The value of a JSON text, or null when it does not parse.
-function parseJson(text) {
-    try {
-        return JSON.parse(text);
-    } catch (e) {
-        return null;
-    }
-}
-
 // The stored recent-files text as an array of path texts, newest first,
 // or null when it is absent, does not parse, or is not an object with a
 // "filelist" array of objects whose "path" is text.

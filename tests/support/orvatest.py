@@ -374,6 +374,73 @@ def run_tool(command, vswitch=None, switch=None, timeout=60, **kwargs):
     return result
 
 
+def check(failures, condition, what, result=None):
+    """Notes a failed check (with the run's exit status and output when
+    `result`, a finished run, is given) in `failures`; returns `condition`."""
+    if condition:
+        return True
+    text = "FAIL: " + what
+    if result is not None:
+        text += "\n  exit %d\n  stderr: %s\n  stdout: %s" % (result.returncode, result.stderr.strip(),
+                                                           (result.stdout or "").strip())
+    print(text)
+    failures.append(what)
+    return False
+
+
+def run_checks(tests, failures, make=lambda folder: folder):
+    """Runs each test function on `make` of a fresh temporary folder; the
+    tests append what failed to `failures`. Returns the exit status."""
+    for test in tests:
+        with tempfile.TemporaryDirectory() as tmp:
+            print("--", test.__name__)
+            test(make(tmp))
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("all checks passed")
+    return 0
+
+
+class Measured:
+    """The end of a run of run_measured(): exit status (None when it was
+    stopped at its deadline), standard output and error as text, seconds,
+    peak resident memory in KiB."""
+
+    def __init__(self, returncode, stdout, stderr, seconds, peak_kib):
+        self.returncode = returncode
+        self.stdout = stdout
+        self.stderr = stderr
+        self.seconds = seconds
+        self.peak_kib = peak_kib
+
+
+def run_measured(command, timeout, stdin=None, env=None, preexec_fn=None):
+    """Runs `command` to its end, or kills it after `timeout` seconds, and
+    measures its peak memory (the kernel's count for that one process)."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        start = time.monotonic()
+        process = subprocess.Popen(command, stdin=stdin if stdin is not None else subprocess.DEVNULL, stdout=out,
+                                   stderr=err, env=env, preexec_fn=preexec_fn)
+        deadline = start + timeout
+        killed = False
+        while True:
+            pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+            if pid == process.pid:
+                break
+            if not killed and time.monotonic() > deadline:
+                process.kill()
+                killed = True
+            time.sleep(0.005)
+        seconds = time.monotonic() - start
+        # Reaped here: the Popen object must not wait for it again.
+        process.returncode = os.waitstatus_to_exitcode(status)
+        out.seek(0)
+        err.seek(0)
+        return Measured(None if killed else process.returncode, out.read().decode(errors="replace"),
+                        err.read().decode(errors="replace"), seconds, usage.ru_maxrss)
+
+
 # ---------------------------------------------------------------------------
 # Windows of the X display
 # ---------------------------------------------------------------------------
