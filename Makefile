@@ -21,6 +21,7 @@ PACKAGES += debhelper dpkg-dev lintian shared-mime-info libglib2.0-bin groff man
 PACKAGES += qtwayland5 libxcb1-dev sway xwayland grim  # Wayland platform, the desktop's scale on X11; the Wayland tests' compositor, its X server and captures
 PACKAGES += qtdeclarative5-dev-tools  # the quick compiler (qmlcachegen) for the screens
 PACKAGES += python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon  # accessibility tests (AT-SPI)
+PACKAGES += libx11-6 libxfixes3  # the end-to-end tests read the pointer's picture (XFixes)
 
 .PHONY: all deps configure build run test test-asan fuzz lupdate install deb clean
 

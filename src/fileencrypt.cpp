@@ -2,6 +2,10 @@
 
 #include "EncryptApi.h"
 #include "appinfo.h"
+#include "containercore.h"
+#include "localfilename.h"
+#include "outputfile.h"
+#include "profilefile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -9,16 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -68,29 +66,6 @@ QString folderOf(const QString &path)
     return path.left(slash);
 }
 
-// Writes `bytes` to a new file that only its owner may read.
-bool writePrivateFile(const QString &path, const QByteArray &bytes)
-{
-    const QByteArray local = QFile::encodeName(path);
-    const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    const bool closed = ::close(fd) == 0;
-    if (done == bytes.size() && closed)
-        return true;
-    ::unlink(local.constData());
-    return false;
-}
-
 QByteArray readWhole(const QString &path, bool *ok)
 {
     QFile file(path);
@@ -117,29 +92,6 @@ bool holdsDocument(const QString &container, const QString &plain)
     const QByteArray got = readWhole(check, &readCheck);
     QFile::remove(check);
     return decrypted && readPlain && readCheck && got == expected;
-}
-
-// Makes a rename in `folder` last: the folder's entry is written out.
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0)
-        qDebug("cannot sync the folder %s: %s", qPrintable(folder), std::strerror(errno));
-    if (fd >= 0)
-        ::close(fd);
-}
-
-bool sizeAllowed(const struct stat &st, QString *reason)
-{
-    if (!S_ISREG(st.st_mode)) {
-        *reason = QStringLiteral("not a regular file");
-        return false;
-    }
-    if (st.st_size > fileEncrypt::kMaxProfileBytes) {
-        *reason = QStringLiteral("larger than %1 bytes").arg(fileEncrypt::kMaxProfileBytes);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -185,94 +137,63 @@ QString fileEncrypt::urlToLocalPath(const QString &urlText)
     if (urlText.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
         const QUrl url(urlText, QUrl::TolerantMode);
         if (url.isValid() && url.isLocalFile())
-            return url.toLocalFile();
+            return localfilename::fromUrl(url);
     }
     return urlText;
 }
 
-bool fileEncrypt::replaceAtomically(const QString &source, const QString &target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char chunk[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(chunk, sizeof chunk);
-        if (n < 0) {
-            out.cancelWriting();
-            break;
-        }
-        if (n == 0)
-            break;
-        if (out.write(chunk, n) != n) {
-            out.cancelWriting();
-            break;
-        }
-    }
-    if (!out.commit())
-        return false;
-    syncFolder(QFileInfo(target).absolutePath());
-    return true;
-}
-
-fileEncrypt::Input fileEncrypt::readProfileInput(const QString &path, QByteArray *bytes, QString *reason)
+bool fileEncrypt::replaceAtomically(const QString &source, const QString &target, QString *reason)
 {
     QString why;
     if (!reason)
         reason = &why;
-    const QByteArray local = QFile::encodeName(path);
-    struct stat st {};
-    // Looked at before it is opened: opening a FIFO or a device may block
-    // or act on the device.
-    if (local.isEmpty() || ::stat(local.constData(), &st) != 0) {
-        *reason = QString::fromLocal8Bit(std::strerror(local.isEmpty() ? ENOENT : errno));
-        return Input::Unreadable;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *reason = in.errorString();
+        return false;
     }
-    if (!sizeAllowed(st, reason))
-        return Input::Refused;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        *reason = in.errorString();
+        return false;
+    }
+    return outputfile::write(localfilename::toBytes(target), bytes, outputfile::Options(), reason)
+        == outputfile::Result::Written;
+}
 
-    const int fd = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *reason = QString::fromLocal8Bit(std::strerror(errno));
+fileEncrypt::Input fileEncrypt::readProfileInput(const QString &path, QByteArray *bytes, QString *reason)
+{
+    const profilefile::Input in = profilefile::readFile(localfilename::toBytes(path));
+    if (reason)
+        *reason = in.reason;
+    if (in.status == profilefile::Status::Refused)
+        return Input::Refused;
+    if (in.status != profilefile::Status::Ok)
         return Input::Unreadable;
-    }
-    // The name may have been given to something else in between.
-    if (::fstat(fd, &st) != 0 || !sizeAllowed(st, reason)) {
-        ::close(fd);
-        return Input::Refused;
-    }
-    QByteArray data(int(st.st_size) + 1, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        if (total == data.size()) {
-            if (total > kMaxProfileBytes)
-                break;
-            data.resize(int(std::min<qint64>(total * 2, kMaxProfileBytes + 1)));
-        }
-        const ssize_t n = ::read(fd, data.data() + total, size_t(data.size() - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            *reason = QString::fromLocal8Bit(std::strerror(errno));
-            ::close(fd);
-            return Input::Unreadable;
-        }
-        if (n == 0)
-            break;
-        total += n;
-    }
-    ::close(fd);
-    if (total > kMaxProfileBytes) {
-        *reason = QStringLiteral("larger than %1 bytes").arg(kMaxProfileBytes);
-        return Input::Refused;
-    }
-    data.resize(int(total));
     if (bytes)
-        *bytes = data;
+        *bytes = in.bytes;
     return Input::Ok;
+}
+
+QByteArray fileEncrypt::urlToLocalBytes(const QString &urlText)
+{
+    return localfilename::toBytes(urlToLocalPath(urlText));
+}
+
+QVariantMap fileEncrypt::read_profile(const QString &location)
+{
+    const QByteArray path = urlToLocalBytes(location);
+    const profilefile::Profile profile = profilefile::read(path);
+    if (profile.status != profilefile::Status::Ok) {
+        QString reason = profile.reason;
+        // A name the system's encoding cannot hold came here already changed.
+        if (profile.status == profilefile::Status::Unreadable && QFile::decodeName(path).contains(QChar::ReplacementCharacter))
+            reason += QStringLiteral(" (the name holds characters that are not valid in the system's encoding; "
+                                     "the file cannot be reached by it)");
+        qDebug().noquote() << "read_profile:" << QFile::decodeName(path) << "is not opened:" << reason;
+        return {{QStringLiteral("valid"), false}};
+    }
+    return {{QStringLiteral("valid"), true}, {QStringLiteral("document"), profile.json.toVariantList()}};
 }
 
 QString fileEncrypt::plainWorkFilePath()
@@ -292,7 +213,8 @@ bool Encrypt_File(QString path)
     const QString encrypted = fileEncrypt::encryptedWorkFilePath();
 
     const QString folder = folderOf(target);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    struct stat st {};
+    if (folder.isEmpty() || ::stat(localfilename::toBytes(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         qDebug("the path is invalid");
         QFile::remove(plain);
         return false;
@@ -308,9 +230,12 @@ bool Encrypt_File(QString path)
         if (!holdsDocument(encrypted, plain)) {
             qDebug("encrypt file failed");
         } else {
-            result = fileEncrypt::replaceAtomically(encrypted, target);
-            if (!result)
+            QString reason;
+            result = fileEncrypt::replaceAtomically(encrypted, target, &reason);
+            if (!result) {
+                qDebug().noquote() << "cannot write" << target << ":" << reason;
                 qDebug("rename failed");
+            }
         }
     } else {
         qDebug("encrypt file failed");
@@ -322,42 +247,37 @@ bool Encrypt_File(QString path)
 
 bool Decrypt_File(QString path)
 {
-    const QString source = fileEncrypt::urlToLocalPath(path);
-    const QString encrypted = fileEncrypt::encryptedWorkFilePath();
     const QString plain = fileEncrypt::plainWorkFilePath();
-
-    // Left-over work files of an earlier run would be read as this file's
+    // A left-over work file of an earlier run would be read as this file's
     // content: a plain work file counts as success.
-    QFile::remove(encrypted);
+    QFile::remove(fileEncrypt::encryptedWorkFilePath());
     QFile::remove(plain);
 
-    QByteArray bytes;
-    QString reason;
-    switch (fileEncrypt::readProfileInput(source, &bytes, &reason)) {
-    case fileEncrypt::Input::Refused:
-        // Nothing of it is copied or decrypted.
-        qDebug().noquote() << "decrypt_file:" << source << "is refused:" << reason;
+    // Read once and checked before anything is decrypted; the bytes read
+    // are the bytes decrypted.
+    const QByteArray source = fileEncrypt::urlToLocalBytes(path);
+    const profilefile::Input in = profilefile::readFile(source);
+    if (in.status == profilefile::Status::Refused) {
+        qDebug().noquote() << "decrypt_file:" << QFile::decodeName(source) << "is refused:" << in.reason;
         qDebug("decrypt_file : decrypt file failed");
         return false;
-    case fileEncrypt::Input::Unreadable:
+    }
+    if (in.status != profilefile::Status::Ok) {
         qDebug(" decrypt_file: copy file failed");
-        break;
-    case fileEncrypt::Input::Ok:
-        if (writePrivateFile(encrypted, bytes))
-            DecryptByFilePath(libraryPath(encrypted), libraryPath(plain));
-        else
-            qDebug(" decrypt_file: copy file failed");
-        break;
+    } else {
+        QByteArray text(in.bytes.size(), Qt::Uninitialized);
+        size_t length = 0;
+        if (encapi::decryptContainerBytes(reinterpret_cast<const unsigned char *>(in.bytes.constData()),
+                                          size_t(in.bytes.size()), reinterpret_cast<unsigned char *>(text.data()),
+                                          &length) == 0) {
+            text.resize(int(length));
+            outputfile::Options owner;
+            owner.ownerOnly = true;
+            outputfile::write(localfilename::toBytes(plain), text, owner, nullptr);
+        }
     }
-
-    if (QFileInfo::exists(encrypted))
-        QFile::remove(encrypted);
-
-    if (QFileInfo::exists(plain)) {
-        // Created owner-only by the library; keep it so whatever made it.
-        QFile::setPermissions(plain, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (QFileInfo::exists(plain))
         return true;
-    }
     qDebug("decrypt_file : decrypt file failed");
     return false;
 }

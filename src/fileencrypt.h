@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 // Exported from the executable (built with exports enabled) for other
 // programs, beside the EncryptAPI library's own entry points.
@@ -35,24 +36,37 @@ public:
     Q_INVOKABLE QString get_userdocument_path();
     // URL of the plain work file; its folder is created when missing.
     Q_INVOKABLE QString get_userappdata_path();
+    // Opens a profile for the editor: the file (a "file:" URL or a path) is
+    // read once, and the bytes read are decrypted and checked as a document
+    // (profilefile::read, the same code as the command-line tool's). No work
+    // file is involved. {"valid": true, "document": the parsed array} for a
+    // document the editor opens; {"valid": false} for anything else, the
+    // reason in the debug log.
+    Q_INVOKABLE QVariantMap read_profile(const QString &location);
 
     // Turns URL text from the user interface into a local path: "file:" URLs
     // are percent-decoded and keep their leading "/" ("file:///home/x" gives
-    // "/home/x"); any other text is returned unchanged.
+    // "/home/x"); any other text is returned unchanged. A byte of the URL
+    // that is not valid in the system's encoding (an ISO 8859-1 "%E9" in a
+    // UTF-8 system) is kept as localfilename.h carries it.
     static QString urlToLocalPath(const QString &urlText);
+    // The same as the file system's bytes.
+    static QByteArray urlToLocalBytes(const QString &urlText);
 
-    // Copies `source` over `target` through a file written beside the target
-    // and renamed over it, so the old target stays intact on any failure.
-    // The folder is synced after the rename, so the new file outlives a
-    // power loss.
-    static bool replaceAtomically(const QString &source, const QString &target);
+    // Copies `source` over `target` by the output rule of outputfile.h (a
+    // file written beside the target and renamed over it, so the old target
+    // stays intact on any failure; links followed only as the kernel's rule
+    // for shared folders would; only a regular file replaced). `reason`
+    // gets why it was not done.
+    static bool replaceAtomically(const QString &source, const QString &target, QString *reason = nullptr);
 
     // Local paths of the two work files.  plainWorkFilePath() creates the
     // application-data folder when missing.
     static QString plainWorkFilePath();
     static QString encryptedWorkFilePath();
 
-    // What is opened as a profile: real ones are under 2 KiB.
+    // What is opened as a profile: real ones are under 2 KiB
+    // (profilefile::MaxBytes).
     static constexpr qint64 kMaxProfileBytes = 1024 * 1024;
 
     enum class Input {

@@ -1,5 +1,7 @@
 #include "profilerequests.h"
 
+#include "localfilename.h"
+
 #include <QDebug>
 #include <QUrl>
 
@@ -13,7 +15,7 @@ void ProfileRequests::request(const QString &path)
     if (path.isEmpty())
         return;
     qDebug().noquote() << "profile requested from outside:" << path;
-    m_pending = QUrl::fromLocalFile(path).toString();
+    m_pending = localfilename::urlText(path);
     deliver();
 }
 

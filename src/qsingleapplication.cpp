@@ -1,6 +1,7 @@
 #include "qsingleapplication.h"
 
 #include "appinfo.h"
+#include "localfilename.h"
 
 #include <QDebug>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -74,10 +76,11 @@ QSingleApplication::QSingleApplication(int &argc, char **argv)
     setOrganizationName(QString::fromLatin1(orva::Organisation));
     setApplicationName(QString::fromLatin1(orva::Application));
     setApplicationVersion(QString::fromLatin1(orva::Version));
-    // Resolved now, against the folder this process was started in.
-    const QStringList args = arguments();
-    if (args.size() >= 2)
-        m_requestedFile = profilePath(args.last());
+    // Resolved now, against the folder this process was started in, from
+    // the argument's own bytes (the framework has taken its own options out
+    // of the vector).
+    if (argc >= 2)
+        m_requestedFile = profilePath(localfilename::fromBytes(QByteArray(argv[argc - 1])));
 
     const QString folder = runtimeFolder();
     if (folder.isEmpty()) {
@@ -146,8 +149,13 @@ QString QSingleApplication::runtimeFolder()
     if (runtime.startsWith('/') && isPrivateFolder(runtime, false))
         return QFile::decodeName(runtime);
 
-    const QByteArray own = QFile::encodeName(QDir::cleanPath(QDir::tempPath()))
-                         + "/orva-rv480dl-" + QByteArray::number(::geteuid());
+    // Without it, a folder in the user's cache folder: under the home, where
+    // no other user can make it first (in the shared temporary folder anyone
+    // could, and so switch the guard off).
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return QString();
+    const QByteArray own = QFile::encodeName(QDir::cleanPath(cache)) + "/orva-rv480dl";
     if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
     if (!isPrivateFolder(own, true))
@@ -180,7 +188,7 @@ QString QSingleApplication::profilePath(const QString &argument)
         if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
             url.setHost(QString());
         if (url.isValid() && url.isLocalFile()) {
-            path = url.toLocalFile();
+            path = localfilename::fromUrl(url);
             // A file of another host ("//server/a.dl") stays as it is named.
             if (!url.host().isEmpty())
                 return path;
@@ -191,7 +199,7 @@ QString QSingleApplication::profilePath(const QString &argument)
 
 QByteArray QSingleApplication::handOverMessage(const QString &path)
 {
-    const QByteArray message = QUrl::fromLocalFile(path).toEncoded() + '\n';
+    const QByteArray message = localfilename::encodedUrl(path) + '\n';
     return message.size() <= kMaxMessageBytes ? message : QByteArray();
 }
 
@@ -202,11 +210,9 @@ QString QSingleApplication::pathOfMessage(const QByteArray &message)
         text.chop(1);
     QString path;
     if (text.startsWith("file:")) {
-        const QUrl url = QUrl::fromEncoded(text, QUrl::StrictMode);
-        if (url.isValid() && url.isLocalFile())
-            path = url.toLocalFile();
+        path = localfilename::fromUrl(QUrl::fromEncoded(text, QUrl::StrictMode));
     } else {
-        path = QFile::decodeName(text);
+        path = localfilename::fromBytes(text);
     }
     if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(0)))
         return QString();

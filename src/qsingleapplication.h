@@ -20,8 +20,8 @@ class QLocalSocket;
 // file. There is no reply.
 //
 // The socket and a lock file beside it live in a folder only this user can
-// enter ($XDG_RUNTIME_DIR, or a 0700 folder of the user in the temporary
-// folder). The first instance holds the lock for its whole run, so start-ups
+// enter ($XDG_RUNTIME_DIR, or the 0700 folder "orva-rv480dl" in the user's
+// cache folder, which no other user can make first). The first instance holds the lock for its whole run, so start-ups
 // are decided one at a time and a killed instance releases it by itself.
 class QSingleApplication : public QApplication
 {
@@ -64,8 +64,9 @@ public:
     static QString serverName();
 
     // The folder that holds the socket and its lock: $XDG_RUNTIME_DIR when it
-    // is a folder of this user that nobody else may enter, else a 0700 folder
-    // of the user in the temporary folder. Empty when neither can be had.
+    // is a folder of this user that nobody else may enter, else the 0700
+    // folder "orva-rv480dl" of the user in the cache folder ($XDG_CACHE_HOME
+    // or ~/.cache). Empty when neither can be had.
     static QString runtimeFolder();
 
 signals:

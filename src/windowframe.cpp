@@ -77,6 +77,22 @@ void WindowFrame::moveByHand(const QPointF &pointer)
         m_window->setProperty("y", place.y());
 }
 
+WindowFrame::~WindowFrame()
+{
+    showBusy(false);
+}
+
+void WindowFrame::showBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
 bool WindowFrame::placementIgnored()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));

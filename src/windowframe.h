@@ -3,7 +3,8 @@
 
 // Placement of the frameless main window, in one place for every screen:
 // moving it for a press-and-drag on its background, centring it, and its
-// fixed size. The screens reach it as "windowFrame".
+// fixed size; and the pointer's busy shape while the window waits for the
+// switch. The screens reach it as "windowFrame".
 //
 // A drag first asks the platform to move the window (QWindow's
 // startSystemMove(): the window manager or the Wayland compositor then
@@ -38,6 +39,7 @@ public:
     // properties x, y, width and height; it must outlive this object or
     // be destroyed first (then every call does nothing).
     explicit WindowFrame(QObject *window, QObject *parent = nullptr);
+    ~WindowFrame() override;
 
     // A press at (x, y) in `item`, called while the press is delivered.
     // Returns true when the platform took the move over; the calls to
@@ -70,6 +72,12 @@ public:
     // floating window can be moved).
     Q_INVOKABLE void setFixedSize(int width, int height);
 
+    // True: the pointer takes the busy shape over the whole application,
+    // which goes on taking input where nothing blocks it, until a call with
+    // false. Only a change acts, so the calls need not be paired. (An item's
+    // own pointer shape would not show under a pointer at rest.)
+    Q_INVOKABLE void showBusy(bool busy);
+
     // A later start named a profile: the window comes to the front, out of
     // the minimised state, and takes the keyboard.
     void bringToFront();
@@ -100,6 +108,7 @@ private:
     QPointF m_eventPointer;
     bool m_eventSeen = false;
     bool m_byHand = false;
+    bool m_busy = false;
 };
 
 #endif // WINDOWFRAME_H

@@ -8,11 +8,13 @@ import "focuschain.js" as FocusChain
 // declared inside a DialogFrame goes into its body. Presses on the frame
 // stop here.
 //
-// Keyboard: when the dialog shows, the frame takes the focus (without a
-// mark, so a dialog opened with the mouse looks as before); Tab and
-// Shift+Tab then go round the close mark and the dialog's controls only;
-// Escape does what the close mark does. When the dialog hides or goes,
-// the focus returns to where it was before.
+// Keyboard: when the dialog shows, its default button takes the focus
+// (with its mark, so that Return is seen to press it); Tab and Shift+Tab
+// then go round the close mark and the dialog's controls only; Return and
+// Enter press the default button wherever the keyboard is in the dialog,
+// unless the control there takes the key itself; Escape does what the
+// close mark does. When the dialog hides or goes, the focus returns to the
+// control that opened it.
 Rectangle {
     id: frame
     default property alias content: body.data
@@ -26,6 +28,10 @@ Rectangle {
     property string accessibleName
     property string description
     property bool alert: false
+    // The button a dialog's "yes" belongs to: it has the keyboard when the
+    // dialog shows, and Return presses it. It has a clicked() signal. Null:
+    // the frame itself takes the keyboard.
+    property Item defaultButton: null
     signal closeClicked()
 
     readonly property bool trapsFocus: true
@@ -47,12 +53,24 @@ Rectangle {
     }
     Keys.onTabPressed: FocusChain.step(frame, true)
     Keys.onBacktabPressed: FocusChain.step(frame, false)
+    Keys.onReturnPressed: frame.pressDefault(event)
+    Keys.onEnterPressed: frame.pressDefault(event)
+
+    function pressDefault(event) {
+        if (defaultButton && defaultButton.visible && defaultButton.enabled)
+            defaultButton.clicked()
+        else
+            event.accepted = false
+    }
 
     function takeFocus() {
         var current = Window.activeFocusItem
         if (current && !FocusChain.isInside(current, frame))
-            returnFocus = current
-        frame.forceActiveFocus()
+            returnFocus = FocusChain.returnTarget(current)
+        if (defaultButton && defaultButton.visible)
+            defaultButton.forceActiveFocus(Qt.OtherFocusReason)
+        else
+            frame.forceActiveFocus()
     }
 
     // Gives the focus back only while nothing else took it: a dialog that

@@ -2,9 +2,13 @@ import QtQuick 2.7
 import "."
 
 // The keyboard focus mark: a thin orange ring just outside the item it sits
-// in, shown while that item has the active focus. Put one inside every
-// control that takes focus:  FocusMark {}  (or FocusMark { target: other }
-// when the control's focus lives on another item).
+// in, edged outside with a thin white line, shown while that item has the
+// active focus. The white edge keeps the mark visible where the control
+// itself is orange (a selected monitor or orientation, a lit port, a
+// button under the pointer); the orange ring keeps it visible on white
+// and light grey. Put one inside every control that takes focus:
+// FocusMark {}  (or FocusMark { target: other } when the control's focus
+// lives on another item).
 Rectangle {
     property Item target: parent
     // Follows the corners of round buttons.
@@ -18,4 +22,13 @@ Rectangle {
     border.color: Style.focusMark
     visible: target !== null && target.activeFocus
     z: 100
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -Style.focusMarkEdgeWidth
+        radius: parent.radius > 0 ? parent.radius + Style.focusMarkEdgeWidth : 0
+        color: "transparent"
+        border.width: Style.focusMarkEdgeWidth
+        border.color: Style.focusMarkEdge
+    }
 }

@@ -19,6 +19,7 @@ Item {
     height: editor.monitor_h
 
     readonly property bool showAddHint: cell_mouse.containsMouse
+                                        && editor.hover_cell === index
                                         && !editor.add_hint_suppressed
                                         && !model.display && model.enable
                                         && editor.curmonitornum < editor.maxPort
@@ -50,8 +51,9 @@ Item {
         id: cell_mouse
         anchors.fill: parent
         hoverEnabled: true
-        onEntered: cell.editor.add_hint_suppressed = false
-        onPositionChanged: if (!pressed) cell.editor.add_hint_suppressed = false
+        onEntered: cell.editor.pointerOverCell(index)
+        onPositionChanged: if (!pressed) cell.editor.pointerOverCell(index)
+        onExited: if (cell.editor.hover_cell === index) cell.editor.hover_cell = -1
         onPressed: {
             cell.editor.cellPressed(index, cell.x + mouse.x, cell.y + mouse.y)
             cell.editor.gridBodyPressed()

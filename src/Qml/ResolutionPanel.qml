@@ -4,8 +4,9 @@ import QtQuick.Controls.Styles 1.4
 import "."
 
 // The resolution list and the orientation buttons of the editor's side
-// panel. The two orientation buttons are a pair of radio buttons: each is
-// a stop of the Tab chain, Enter or Space chooses it.
+// panel. The two orientation buttons are a pair of radio buttons: one stop
+// of the Tab chain (the lit one), where the arrow keys choose the other
+// one; Enter or Space chooses the button with the keyboard.
 Item {
     id: panel
     property alias model: resolution_box.model
@@ -15,6 +16,14 @@ Item {
     // The user chose an entry of the list (not the editor setting it).
     signal entryActivated(int entry)
     signal orientationChosen(string arrange)
+
+    // The arrow keys on one orientation button: the other one is chosen
+    // and takes the keyboard.
+    function chooseOther(button) {
+        var other = button === horizontal_button ? vertical_button : horizontal_button
+        other.chosen()
+        other.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     width: 239
     height: 150
@@ -29,7 +38,7 @@ Item {
         width: 55
         height: 55
         source: "../Images/" + picture + (lit ? "-h.png" : "-n.png")
-        activeFocusOnTab: true
+        activeFocusOnTab: lit
         Accessible.role: Accessible.RadioButton
         Accessible.checkable: true
         Accessible.checked: lit
@@ -37,10 +46,22 @@ Item {
         Accessible.onPressAction: button.chosen()
         Accessible.onToggleAction: button.chosen()
         Keys.onPressed: {
-            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            switch (event.key) {
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+            case Qt.Key_Space:
                 button.chosen()
-                event.accepted = true
+                break
+            case Qt.Key_Left:
+            case Qt.Key_Right:
+            case Qt.Key_Up:
+            case Qt.Key_Down:
+                panel.chooseOther(button)
+                break
+            default:
+                return
             }
+            event.accepted = true
         }
         MouseArea {
             anchors.fill: parent
@@ -115,6 +136,7 @@ Item {
     }
 
     OrientationButton {
+        id: horizontal_button
         objectName: "horizontal_button"
         x: 45
         picture: "btn-horizontal"
@@ -124,6 +146,7 @@ Item {
     }
 
     OrientationButton {
+        id: vertical_button
         objectName: "vertical_button"
         x: 139
         picture: "btn-vertical"

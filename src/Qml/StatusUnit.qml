@@ -3,17 +3,24 @@ import "."
 
 // One switch unit of the status list: its name over its picture, with a
 // marker for each of its four ports; the port the editor shows is lit, and
-// a click on a marker selects the monitor on that port. Each marker is a
-// stop of the Tab chain; Enter or Space there does what the click does.
+// a click on a marker selects the monitor on that port. The keys of the
+// markers are the status list's (StatusList.qml).
 Item {
     id: unit
     property Item editor
+    // The status list: the marker that is the Tab stop, the arrow keys.
+    property Item list
     property alias label: name.text
     property alias source: picture.source
     property int firstPort: 1
 
     width: 176
     height: 20 + picture.height
+
+    function marker(port) {
+        var row = markers.itemAt(port - firstPort)
+        return row ? row.markerItem : null
+    }
 
     Accessible.role: Accessible.Grouping
     Accessible.name: label
@@ -36,16 +43,18 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Repeater {
+                id: markers
                 model: 4
                 delegate: Row {
                     spacing: 2
                     readonly property int port: unit.firstPort + index
+                    readonly property Item markerItem: marker
                     readonly property bool lit: unit.editor.status_port === port
                     Rectangle {
                         id: marker
                         objectName: "status_marker_" + parent.port
                         readonly property int port: parent.port
-                        activeFocusOnTab: true
+                        activeFocusOnTab: unit.list.keyPort === port
                         Accessible.role: Accessible.ListItem
                         Accessible.name: unit.editor.getProtName(port)
                         Accessible.focusable: true
@@ -55,8 +64,11 @@ Item {
                         Keys.onPressed: {
                             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
                                     || event.key === Qt.Key_Space) {
+                                unit.list.keyPort = port
                                 unit.editor.selectMonitor(port)
                                 event.accepted = true
+                            } else {
+                                unit.list.markerKey(port, event)
                             }
                         }
                         width: 14
@@ -78,10 +90,7 @@ Item {
                             cursorShape: Qt.PointingHandCursor
                             onClicked: unit.editor.selectMonitor(marker.port)
                         }
-                        // White: the lit marker is orange itself.
-                        FocusMark {
-                            border.color: Style.white
-                        }
+                        FocusMark {}
                     }
                     Rectangle {
                         objectName: "status_dot_" + parent.port

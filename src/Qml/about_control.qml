@@ -29,6 +29,7 @@ Item {
         width: 400
         height: 200
         accessibleName: qsTr("About")
+        defaultButton: okButton
         description: [company.text, product.text, web.text, legal.text].join("\n")
         onCloseClicked: about_item.hide()
 
@@ -94,6 +95,7 @@ Item {
         }
 
         DialogButton {
+            id: okButton
             objectName: "okButton"
             anchors.right: parent.right
             anchors.rightMargin: 20

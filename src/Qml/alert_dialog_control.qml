@@ -36,6 +36,7 @@ Item {
         width: 380
         height: 200
         alert: true
+        defaultButton: okButton
         accessibleName: qsTr("Message")
         description: message.text
         onCloseClicked: alert_item.finish(alert_item.info ? alert_item.info.closefunc : null)

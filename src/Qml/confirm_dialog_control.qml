@@ -34,6 +34,8 @@ Item {
         width: 380
         height: 190
         accessibleName: qsTr("Question")
+        // The left button, the one that does what was asked.
+        defaultButton: doButton
         description: message.text
         // Escape, like the close mark, runs "closefunc": every caller gives
         // it the cancelling answer (or nothing), never the action.
@@ -76,6 +78,7 @@ Item {
         }
 
         DialogButton {
+            id: doButton
             objectName: "doButton"
             width: 150
             x: 25

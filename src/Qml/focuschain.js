@@ -22,6 +22,18 @@ function isInside(item, ancestor) {
     return false
 }
 
+// The control the focus goes back to when a dialog opened from `item`
+// closes: `item` itself, or, for an entry of a drop-down menu (which
+// closes as its command runs), the control that opened the menu; the
+// menu's host names it in its property `focusOpener`.
+function returnTarget(item) {
+    for (var p = item; p; p = p.parent) {
+        if (p.focusOpener !== undefined && p.focusOpener !== null)
+            return p.focusOpener
+    }
+    return item
+}
+
 // Moves the focus from `item` to the next (forward) or previous control of
 // its dialog, going round at the ends. Returns false when `item` lies in no
 // dialog, so that the ordinary Tab handling goes on.

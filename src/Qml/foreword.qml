@@ -14,6 +14,7 @@ Item {
         width: 380
         height: 150
         closable: false
+        defaultButton: okButton
         accessibleName: qsTr("Screen resolution")
         description: message.text
 
@@ -35,6 +36,7 @@ Item {
         }
 
         DialogButton {
+            id: okButton
             objectName: "okButton"
             anchors.right: parent.right
             anchors.rightMargin: 20

@@ -167,21 +167,18 @@ Rectangle {
 
     // ---- profiles -------------------------------------------------------------
 
+    // The file is read, decrypted and checked in one native call, with the
+    // command-line tool's own code; it takes the URL as it is, so that a
+    // name the system's encoding cannot show still names its file.
     function loadFile(path) {
         var text = String(path)
-        var doc = null
-        if (encrypt.decrypt_file(urlToPath(text))) {
-            io.source = encrypt.get_userappdata_path()
-            io.read()
-            encrypt.delete_tempfile()
-            doc = Arrangement.isDocument(io.text) ? Profile.parseJson(io.text) : null
-        }
-        if (doc === null) {
+        var opened = encrypt.read_profile(text)
+        if (!opened.valid) {
             showAlert(qsTr("The file is invalid."), 1, 0)
             return
         }
         filePath = text
-        filedata = doc
+        filedata = opened.document
         showEditor()
     }
 
@@ -273,8 +270,7 @@ Rectangle {
             })
             open_file_Dialog.accepted.connect(function () { main.loadFile(open_file_Dialog.fileUrl) })
         }
-        open_file_Dialog.folder = Profile.dialogFolder(String(filePath), encrypt.get_userdocument_path())
-        open_file_Dialog.open()
+        Profile.openDialogIn(open_file_Dialog, Profile.dialogFolder(String(filePath), encrypt.get_userdocument_path()))
     }
 
     // A profile named from outside the window (the command line of this
@@ -532,13 +528,24 @@ Rectangle {
                     itemDelegate.background: Rectangle {
                         color: styleData.selected ? Style.windowBlue : Style.white
                     }
-                    itemDelegate.label: Text {
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.family: Style.fontFamily
-                        font.pixelSize: Style.fontNormal
-                        color: styleData.selected ? Style.white : Style.windowBlue
-                        text: styleData.text
+                    // Every row as high, whatever font a script falls back
+                    // to, so that the ten rows fit the drop-down without
+                    // scrolling; the text centred on the whole row (the
+                    // drop-down keeps 6 pixels on each side of a label,
+                    // and widens for labels wider than this one).
+                    itemDelegate.label: Item {
+                        implicitWidth: language_list.width - 30
+                        implicitHeight: 15
+                        Text {
+                            width: language_list.width - 12
+                            height: parent.height
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.family: Style.fontFamily
+                            font.pixelSize: Style.fontNormal
+                            color: styleData.selected ? Style.white : Style.windowBlue
+                            text: styleData.text
+                        }
                     }
                 }
             }
@@ -714,11 +721,13 @@ Rectangle {
             }
         }
 
-        // The list's focus mark goes round its scroll view.
+        // The list's focus mark goes round its scroll view. Once a row is
+        // current, the row holds the list's keyboard focus; the mark goes
+        // while the row's open button has it.
         FocusMark {
             target: recentScroll
-            // Not while the open button inside the list has the focus.
-            visible: Window.activeFocusItem === recentList
+            visible: Window.activeFocusItem !== null
+                     && (Window.activeFocusItem === recentList || Window.activeFocusItem === recentList.currentItem)
         }
 
         Image {

@@ -50,6 +50,10 @@ Rectangle {
     property bool res_list_updating: false
     // Hides the add tile after a press until the pointer moves again.
     property bool add_hint_suppressed: false
+    // The cell the pointer last entered or moved over (-1: none), the only
+    // one that may show the add tile: a cell that the grid's scaling moved
+    // away from under a resting pointer gets no leave event.
+    property int hover_cell: -1
     // Row of the port list under the pointer or the keyboard cursor (on
     // opening: the monitor's own port).
     property int port_list_row: -1
@@ -730,8 +734,7 @@ Rectangle {
 
     function select_file() {
         var fp = main.filePath.toString()
-        save_file_Dialog.folder = Profile.dialogFolder(fp, encrypt.get_userdocument_path())
-        save_file_Dialog.open()
+        Profile.openDialogIn(save_file_Dialog, Profile.dialogFolder(fp, encrypt.get_userdocument_path()))
     }
 
     function show_mouse_setting_Dialog(index) {
@@ -748,6 +751,9 @@ Rectangle {
             ratio_box.value = v
         if (zoom_value !== v) {
             zoom_value = v
+            // The cells move under the pointer: no add tile until the
+            // pointer moves over one again.
+            hover_cell = -1
             hiddenDelDialog()
         }
     }
@@ -888,9 +894,21 @@ Rectangle {
 
     function cellPressed(index, gx, gy) {
         add_hint_suppressed = true
+        // The pressed cell takes the keyboard, as any control does when
+        // clicked (before a dialog of the placing takes it in turn); the
+        // grid does not scroll under the pointer for it.
+        var item = cells.itemAt(index)
+        key_index = index
+        if (item && !item.activeFocus)
+            item.forceActiveFocus(Qt.MouseFocusReason)
         setMonitortStatus(index, m_index, 1)
         mouse_x = gx
         mouse_y = gy
+    }
+
+    function pointerOverCell(index) {
+        hover_cell = index
+        add_hint_suppressed = false
     }
 
     function gridBodyPressed() {
@@ -1211,6 +1229,9 @@ Rectangle {
     Loader {
         id: menu_loader
         objectName: "menu_loader"
+        // A dialog opened from an entry gives the keyboard back to the
+        // menu's button: the entry has gone with the menu by then.
+        property Item focusOpener: mainlist.menu_button
         z: 20
         visible: false
         height: item ? item.height : 0
@@ -1421,6 +1442,13 @@ Rectangle {
         hoverEnabled: true
         onWheel: wheel.accepted = true
     }
+
+    // The pointer tells why the editor does not answer meanwhile.
+    Connections {
+        target: rv480
+        function onBusyChanged() { windowFrame.showBusy(rv480.busy) }
+    }
+    Component.onDestruction: windowFrame.showBusy(false)
 
     Loader {
         id: upload_Qml

@@ -44,10 +44,42 @@ Item {
         close()
     }
 
+    // The five choices in reading order, which the arrow keys follow.
+    readonly property var choices: [upper_left, upper_right, middle, lower_left, lower_right]
+
     Component.onCompleted: {
         pending = main.mouse_position
         var buttons = [null, upper_left, upper_right, lower_left, lower_right, middle]
         buttons[shown].checked = true
+    }
+
+    // Keys of a choice: Tab and Shift+Tab leave the group (which is one
+    // stop: the chosen button); the arrows choose the next or the previous
+    // one, going round. Return and Enter go on to the dialog ("OK").
+    function choiceKey(button, event) {
+        var step = 0
+        switch (event.key) {
+        case Qt.Key_Tab:
+        case Qt.Key_Backtab:
+            event.accepted = FocusChain.step(button, event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier))
+            return
+        case Qt.Key_Right:
+        case Qt.Key_Down:
+            step = 1
+            break
+        case Qt.Key_Left:
+        case Qt.Key_Up:
+            step = -1
+            break
+        default:
+            return
+        }
+        var i = choices.indexOf(button)
+        var next = choices[(i + step + choices.length) % choices.length]
+        next.checked = true
+        choose(next.value)
+        next.forceActiveFocus(Qt.TabFocusReason)
+        event.accepted = true
     }
 
     MouseArea {
@@ -58,6 +90,20 @@ Item {
     Mask {}
 
     ExclusiveGroup { id: position_group }
+
+    // One of the five places.
+    component Choice: RadioButton {
+        id: choice
+        property int value
+        objectName: "position_" + value
+        exclusiveGroup: position_group
+        style: radio_style
+        // Only the chosen button is a stop of the Tab chain.
+        activeFocusOnTab: checked
+        Keys.onPressed: position_dialog.choiceKey(choice, event)
+        onClicked: position_dialog.choose(value)
+        FocusMark {}
+    }
 
     Component {
         id: radio_style
@@ -79,6 +125,7 @@ Item {
         closeName: "position_close"
         closeReach: 4
         accessibleName: position_label.text
+        defaultButton: okButton
         onCloseClicked: position_dialog.close()
 
         Text {
@@ -101,78 +148,49 @@ Item {
             source: position_dialog.pictures[position_dialog.shown]
         }
 
-        RadioButton {
+        Choice {
             id: upper_left
-            Keys.onTabPressed: FocusChain.step(upper_left, true)
-            Keys.onBacktabPressed: FocusChain.step(upper_left, false)
-            FocusMark {}
-            objectName: "position_1"
+            value: 1
             text: qsTr("Upper left")
-            exclusiveGroup: position_group
             anchors.right: picture.left
             anchors.rightMargin: 10
             y: picture.y
-            style: radio_style
-            onClicked: position_dialog.choose(1)
         }
-        RadioButton {
+        Choice {
             id: upper_right
-            Keys.onTabPressed: FocusChain.step(upper_right, true)
-            Keys.onBacktabPressed: FocusChain.step(upper_right, false)
-            FocusMark {}
-            objectName: "position_2"
+            value: 2
             text: qsTr("Upper right")
-            exclusiveGroup: position_group
             anchors.left: picture.right
             anchors.leftMargin: 10
             y: picture.y
-            style: radio_style
-            onClicked: position_dialog.choose(2)
         }
-        RadioButton {
+        Choice {
             id: lower_left
-            Keys.onTabPressed: FocusChain.step(lower_left, true)
-            Keys.onBacktabPressed: FocusChain.step(lower_left, false)
-            FocusMark {}
-            objectName: "position_3"
+            value: 3
             text: qsTr("Lower left")
-            exclusiveGroup: position_group
             anchors.right: picture.left
             anchors.rightMargin: 10
             y: picture.y + picture.height - height
-            style: radio_style
-            onClicked: position_dialog.choose(3)
         }
-        RadioButton {
+        Choice {
             id: lower_right
-            Keys.onTabPressed: FocusChain.step(lower_right, true)
-            Keys.onBacktabPressed: FocusChain.step(lower_right, false)
-            FocusMark {}
-            objectName: "position_4"
+            value: 4
             text: qsTr("Lower right")
-            exclusiveGroup: position_group
             anchors.left: picture.right
             anchors.leftMargin: 10
             y: picture.y + picture.height - height
-            style: radio_style
-            onClicked: position_dialog.choose(4)
         }
-        RadioButton {
+        Choice {
             id: middle
-            Keys.onTabPressed: FocusChain.step(middle, true)
-            Keys.onBacktabPressed: FocusChain.step(middle, false)
-            FocusMark {}
-            objectName: "position_5"
+            value: 5
             text: qsTr("Middle")
-            exclusiveGroup: position_group
             anchors.horizontalCenter: picture.horizontalCenter
             // On the picture's screen.
             y: 115
-            style: radio_style
-            onClicked: position_dialog.choose(5)
         }
 
         DialogButton {
+            id: okButton
             objectName: "position_ok"
             anchors.right: parent.right
             anchors.rightMargin: 20

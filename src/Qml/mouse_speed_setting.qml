@@ -51,6 +51,7 @@ Item {
         closeName: "speed_close"
         closeReach: 4
         accessibleName: accel_check.text
+        defaultButton: okButton
         onCloseClicked: speed_dialog.close()
 
         CheckBox {
@@ -164,6 +165,7 @@ Item {
         }
 
         DialogButton {
+            id: okButton
             objectName: "speed_ok"
             anchors.right: parent.right
             anchors.rightMargin: 20

@@ -51,6 +51,16 @@ function dialogFolder(currentFile, defaultFolder) {
     return cut > 0 ? text.substring(0, cut + 1) : defaultFolder;
 }
 
+// Opens the file dialog `dialog` in `folder`. The framework's own file
+// dialog (where the desktop offers none) is made at the first opening and
+// takes a folder only once it exists, so the folder is given again after
+// the opening; a desktop dialog reads it at the opening.
+function openDialogIn(dialog, folder) {
+    dialog.folder = folder;
+    dialog.open();
+    dialog.folder = folder;
+}
+
 // The stored language setting as a list index; anything that is not the
 // index of a language, written plainly ("3", not "03"), shows the first.
 function languageIndex(stored) {
@@ -59,15 +69,6 @@ function languageIndex(stored) {
     if (!(index >= 0 && index < Languages.count) || String(index) !== text)
         return 0;
     return index;
-}
-
-// The value of a JSON text, or null when it does not parse.
-function parseJson(text) {
-    try {
-        return JSON.parse(text);
-    } catch (e) {
-        return null;
-    }
 }
 
 // The stored recent-files text as an array of path texts, newest first,

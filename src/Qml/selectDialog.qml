@@ -32,6 +32,7 @@ Item {
         width: 380
         height: 195
         alert: true
+        defaultButton: okButton
         accessibleName: qsTr("Missing value")
         description: message.text
         onCloseClicked: select_item.finish()
@@ -95,6 +96,7 @@ Item {
         }
 
         DialogButton {
+            id: okButton
             objectName: "okButton"
             anchors.right: parent.right
             anchors.rightMargin: 20

@@ -16,11 +16,16 @@ Item {
     // user try again with the same button.
     function connectDevice() {
         if (rv480.open(main.vid, main.pid)) {
+            // The button goes: the keyboard stays in the popup, whose
+            // Escape still hides it.
+            if (nextButton.activeFocus)
+                box.forceActiveFocus(Qt.OtherFocusReason)
             waiting.visible = true
             picture.visible = false
             nextButton.visible = false
             message.visible = false
             waitTimer.start()
+            console.log("connection popup: waiting", waitTimer.interval, "ms")
         } else {
             picture.source = "../Images/img-check-f.png"
             message.text = qsTr("Device connection is not ready, Please try again.")
@@ -50,10 +55,14 @@ Item {
         width: 380
         height: 195
         accessibleName: qsTr("Save to device")
+        defaultButton: nextButton
         description: message.visible ? message.text : qsTr("Connecting to the device, please wait.")
         // Only hides the popup: a wait already started still ends in the
         // upload and its result.
-        onCloseClicked: upload_Qml.visible = false
+        onCloseClicked: {
+            console.log("connection popup: closed")
+            upload_Qml.visible = false
+        }
 
         Text {
             id: message
@@ -102,6 +111,8 @@ Item {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 20
             source: nextArea.containsMouse ? "../Images/btn-next-h.png" : "../Images/btn-next-n.png"
+            signal clicked()
+            onClicked: upload_item.connectDevice()
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Next")

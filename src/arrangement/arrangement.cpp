@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QTextCodec>
 
 #include <algorithm>
 #include <cmath>
@@ -63,10 +64,53 @@ bool fail(QString *reason, const QString &text)
     return false;
 }
 
+// The offset of the first raw control character (U+0000 to U+001F) inside
+// a string of a JSON text, or -1. JSON wants them escaped; the framework's
+// parser takes them as they stand.
+int rawControlInString(const QByteArray &text)
+{
+    bool inString = false;
+    bool escaped = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text.at(i));
+        if (!inString) {
+            inString = c == '"';
+            continue;
+        }
+        if (c < 0x20)
+            return i;
+        if (escaped)
+            escaped = false;
+        else if (c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inString = false;
+    }
+    return -1;
+}
+
 } // namespace
 
-bool parseDocument(const QByteArray &text, Document *document, QString *reason)
+QByteArray documentUtf8(const QByteArray &bytes)
 {
+    QTextCodec *codec = QTextCodec::codecForUtfText(bytes, nullptr);
+    if (!codec)
+        return bytes;
+    // The byte-order mark goes with the conversion.
+    QString text = codec->toUnicode(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text.toUtf8();
+}
+
+bool parseDocument(const QByteArray &bytes, Document *document, QString *reason, QJsonArray *jsonArray)
+{
+    const QByteArray text = documentUtf8(bytes);
+    const int control = rawControlInString(text);
+    if (control >= 0)
+        return fail(reason, QStringLiteral("not JSON (a raw control character 0x%1 inside a string at offset %2)")
+                                .arg(int(static_cast<unsigned char>(text.at(control))), 2, 16, QLatin1Char('0'))
+                                .arg(control));
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
@@ -119,6 +163,8 @@ bool parseDocument(const QByteArray &text, Document *document, QString *reason)
               [](const Monitor &a, const Monitor &b) { return a.cell() < b.cell(); });
     if (document)
         *document = std::move(result);
+    if (jsonArray)
+        *jsonArray = json.array();
     return true;
 }
 

@@ -12,6 +12,7 @@
 // Values are digit strings when written; readers take plain numbers too.
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QString>
 
 #include <optional>
@@ -49,13 +50,21 @@ struct Document
     std::vector<Monitor> monitors;
 };
 
-// Parses a document with the checks the utility makes before it builds a
-// grid from a file: one element; mouse values within 0-1, 0-10, 0-5; at most
-// eight monitors on distinct cells of the grid; ports 0-8, each non-zero
-// port used once; resolutions whole and within 0-65535. Numbers and digit
-// strings are both accepted. Returns false, with a reason in English when
-// `reason` is given, for anything else.
-bool parseDocument(const QByteArray &text, Document *document, QString *reason = nullptr);
+// The text of a document's bytes as UTF-8: a UTF-8 byte-order mark is
+// dropped, a text in UTF-16 or UTF-32 with its byte-order mark is converted
+// (the utility has always read such texts); anything else is taken as UTF-8
+// as it stands. No other encoding is guessed.
+QByteArray documentUtf8(const QByteArray &bytes);
+
+// Parses a document's bytes (see documentUtf8) with the checks the utility
+// makes before it builds a grid from a file: strict JSON (RFC 8259: no raw
+// control character inside a string); one element; mouse values within 0-1,
+// 0-10, 0-5; at most eight monitors on distinct cells of the grid; ports
+// 0-8, each non-zero port used once; resolutions whole and within 0-65535.
+// Numbers and digit strings are both accepted. Returns false, with a reason
+// in English when `reason` is given, for anything else. `json` gets the
+// parsed array, as it stands in the text.
+bool parseDocument(const QByteArray &text, Document *document, QString *reason = nullptr, QJsonArray *json = nullptr);
 
 // Template 1..12 of the home page: its monitors with ports and no
 // resolution, mouse values 0. An empty document for any other number.

@@ -77,12 +77,6 @@ int ArrangementRules::maxRecordResends() const
     return upload::MaxRecordResends;
 }
 
-bool ArrangementRules::isDocument(const QString &text) const
-{
-    arrangement::Document document;
-    return arrangement::parseDocument(text.toUtf8(), &document);
-}
-
 QString ArrangementRules::templateText(double number) const
 {
     if (!arrangement::wholeWithin(number, 1, arrangement::TemplateCount))

@@ -29,10 +29,6 @@ public:
     int portsPerUnit() const;
     int maxRecordResends() const;
 
-    // Whether the text is a document the utility opens: every check of
-    // arrangement::parseDocument.
-    Q_INVOKABLE bool isDocument(const QString &text) const;
-
     // Document text of template 1..12, "" for any other number.
     Q_INVOKABLE QString templateText(double number) const;
 

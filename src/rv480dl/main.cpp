@@ -3,7 +3,8 @@
 // sends in. Data goes to standard output, messages to standard error.
 
 #include "arrangement.h"
-#include "fileencrypt.h"
+#include "output.h"
+#include "outputfile.h"
 #include "profilefile.h"
 #include "rv480data.h"
 #include "switches.h"
@@ -15,13 +16,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,7 +35,7 @@ namespace {
 // Exit codes, stable for scripts.
 enum Exit {
     ExitOk = 0,
-    ExitError = 1,          // a file could not be read or written
+    ExitError = 1,          // a file or standard output could not be read or written
     ExitUsage = 2,          // unknown command or option, missing argument
     ExitInvalidFile = 3,    // the profile or document is not valid, or not complete for an upload
     ExitNoSwitch = 4,       // no switch with the utility's IDs is attached
@@ -62,7 +61,7 @@ const char *statusName(int code)
 
 const char kExitCodes[] =
     "Exit status:\n"
-    "  0 done                 1 a file could not be read or written\n"
+    "  0 done                 1 a file (or standard output) could not be read or written\n"
     "  2 usage error          3 invalid file (or an arrangement not complete)\n"
     "  4 no switch attached   5 switch attached but access denied (udev rule)\n"
     "  6 arrangement does not fit the switch units\n"
@@ -113,7 +112,8 @@ const std::vector<std::pair<QString, Command>> &commands()
             "Shows a profile: the pointer settings, a map of the grid and one line per monitor.",
             {{"FILE.dl", "the profile"}}, {}}},
         {QStringLiteral("export"), {"a profile's plain JSON document",
-            "Writes a profile's document, as stored in the file, to standard output.",
+            "Writes a profile's document, as stored in the file, to standard output, in UTF-8, with DEL\n"
+            "and the C1 control characters written as \\u escapes (the same JSON).",
             {{"FILE.dl", "the profile"}}, {}}},
         {QStringLiteral("import"), {"a JSON document checked and written as a profile",
             "Checks a JSON document with the rules the utility applies when it opens a file, and writes\n"
@@ -153,16 +153,8 @@ public:
     bool json = false;
     QJsonObject result;
 
-    void say(const QString &text) const
-    {
-        QTextStream err(stderr);
-        err << text << '\n';
-    }
-    void print(const QString &text) const
-    {
-        QTextStream out(stdout);
-        out << text;
-    }
+    void say(const QString &text) const { output::say(text); }
+    void print(const QString &text) const { output::print(text.toLocal8Bit()); }
     // Ends the command: prints the JSON result when asked for, returns code.
     int finish(int code, const QString &message = QString())
     {
@@ -175,13 +167,23 @@ public:
             r.insert(QStringLiteral("exitCode"), code);
             if (!message.isEmpty())
                 r.insert(QStringLiteral("message"), message);
-            print(QString::fromUtf8(QJsonDocument(r).toJson(QJsonDocument::Indented)));
+            output::print(output::jsonWithoutControls(QJsonDocument(r).toJson(QJsonDocument::Indented)));
         }
         return code;
     }
 
 private:
     QString m_command;
+};
+
+// A file named on the command line: its bytes, as the file system knows
+// them, and its name for messages (control characters and bytes that are
+// not UTF-8 escaped) and for JSON results.
+struct FileArgument
+{
+    QByteArray path;
+    QString shown() const { return output::fileName(path); }
+    QString text() const { return QFile::decodeName(path); }
 };
 
 QString positionName(int position)
@@ -210,37 +212,23 @@ QJsonObject monitorJson(const arrangement::Monitor &m)
                        {QStringLiteral("port"), m.port}, {QStringLiteral("portName"), arrangement::portName(m.port)}};
 }
 
-// Reads and checks a profile file; on failure finishes the run.
-bool loadProfile(Run &run, const QString &path, QByteArray *text, arrangement::Document *document, int *code)
+// Reads and checks a profile file; on failure finishes the run. A file
+// that cannot be read is exit status 1; one that is refused (not a regular
+// file, too large) or invalid is "The file is invalid." with status 3.
+bool loadProfile(Run &run, const FileArgument &file, profilefile::Profile *profile, int *code)
 {
-    QString error;
-    // The utility's limits on what is opened as a profile, before anything
-    // is copied or decrypted.
-    switch (fileEncrypt::readProfileInput(path, nullptr, &error)) {
-    case fileEncrypt::Input::Ok:
-        break;
-    case fileEncrypt::Input::Unreadable:
-        *code = run.finish(ExitError, QStringLiteral("cannot read %1: %2").arg(path, error));
-        return false;
-    case fileEncrypt::Input::Refused:
-        run.say(QStringLiteral("%1: %2").arg(path, error));
-        *code = run.finish(ExitInvalidFile, arrangement::invalidFileText());
-        return false;
-    }
-    const profilefile::Status status = profilefile::read(path, text, &error);
-    if (status == profilefile::Status::Unreadable) {
-        *code = run.finish(ExitError, error);
-        return false;
-    }
-    QString reason;
-    if (status != profilefile::Status::Ok) {
-        reason = error;
-    } else if (!arrangement::parseDocument(*text, document, &reason)) {
-        reason = QStringLiteral("%1: %2").arg(path, reason);
-    } else {
+    *profile = profilefile::read(file.path);
+    switch (profile->status) {
+    case profilefile::Status::Ok:
         return true;
+    case profilefile::Status::Unreadable:
+        *code = run.finish(ExitError, QStringLiteral("cannot read %1: %2").arg(file.shown(), profile->reason));
+        return false;
+    case profilefile::Status::Refused:
+    case profilefile::Status::Invalid:
+        break;
     }
-    run.say(reason);
+    run.say(QStringLiteral("%1: %2").arg(file.shown(), profile->reason));
     *code = run.finish(ExitInvalidFile, arrangement::invalidFileText());
     return false;
 }
@@ -253,7 +241,7 @@ int listCommand(Run &run, bool verbose)
     if (verbose) {
         QJsonArray others;
         for (const switches::Skipped &s : skipped) {
-            run.say(QStringLiteral("%1  skipped: %2").arg(QString::fromLocal8Bit(s.path), s.reason));
+            run.say(QStringLiteral("%1  skipped: %2").arg(output::fileName(s.path), output::printable(s.reason)));
             others.append(QJsonObject{{QStringLiteral("path"), QString::fromLocal8Bit(s.path)},
                                       {QStringLiteral("product"), s.product},
                                       {QStringLiteral("reason"), s.reason}});
@@ -272,13 +260,13 @@ int listCommand(Run &run, bool verbose)
         if (!f.accessible || !device.openPath(f.path)) {
             const bool denied = !f.accessible;
             entry.insert(QStringLiteral("state"), denied ? QStringLiteral("access-denied") : QStringLiteral("cannot-open"));
-            lines << QStringLiteral("%1  %2").arg(QString::fromLocal8Bit(f.path),
+            lines << QStringLiteral("%1  %2").arg(output::fileName(f.path),
                                                   denied ? QStringLiteral("access denied") : QStringLiteral("cannot be opened"));
             if (code == ExitOk)
                 code = denied ? ExitAccessDenied : ExitRefused;
         } else if (!device.getFWAPProtocolVersion() || device.version().size() < 5) {
             entry.insert(QStringLiteral("state"), QStringLiteral("no-answer"));
-            lines << QStringLiteral("%1  does not answer the version query").arg(QString::fromLocal8Bit(f.path));
+            lines << QStringLiteral("%1  does not answer the version query").arg(output::fileName(f.path));
             if (code == ExitOk)
                 code = ExitRefused;
         } else {
@@ -291,7 +279,7 @@ int listCommand(Run &run, bool verbose)
             entry.insert(QStringLiteral("units"), units);
             entry.insert(QStringLiteral("ports"), units * upload::PortsPerUnit);
             lines << QStringLiteral("%1  version %2  firmware %3  units %4  (%5 ports)")
-                         .arg(QString::fromLocal8Bit(f.path), version).arg(firmware).arg(units)
+                         .arg(output::fileName(f.path), output::printable(version)).arg(firmware).arg(units)
                          .arg(units * upload::PortsPerUnit);
         }
         device.close();
@@ -335,19 +323,19 @@ QString gridMap(const arrangement::Document &doc)
     return text;
 }
 
-int showCommand(Run &run, const QString &path)
+int showCommand(Run &run, const FileArgument &file)
 {
-    QByteArray text;
-    arrangement::Document doc;
+    profilefile::Profile profile;
     int code = ExitOk;
-    if (!loadProfile(run, path, &text, &doc, &code))
+    if (!loadProfile(run, file, &profile, &code))
         return code;
+    const arrangement::Document &doc = profile.document;
 
     const arrangement::Completeness complete = arrangement::checkComplete(doc);
     QJsonArray monitors;
     for (const arrangement::Monitor &m : doc.monitors)
         monitors.append(monitorJson(m));
-    run.result.insert(QStringLiteral("file"), path);
+    run.result.insert(QStringLiteral("file"), file.text());
     run.result.insert(QStringLiteral("acceleration"), doc.acceleration);
     run.result.insert(QStringLiteral("speed"), doc.speed);
     run.result.insert(QStringLiteral("position"), doc.position);
@@ -356,7 +344,7 @@ int showCommand(Run &run, const QString &path)
 
     if (!run.json) {
         QString out;
-        out += QStringLiteral("Profile:  %1\n").arg(path);
+        out += QStringLiteral("Profile:  %1\n").arg(file.shown());
         out += QStringLiteral("Pointer:  acceleration %1, level %2, position %3 (%4)\n")
                    .arg(doc.acceleration ? QStringLiteral("on") : QStringLiteral("off"))
                    .arg(doc.speed).arg(positionName(doc.position)).arg(doc.position);
@@ -380,52 +368,54 @@ int showCommand(Run &run, const QString &path)
     return run.finish(ExitOk);
 }
 
-int exportCommand(Run &run, const QString &path)
+int exportCommand(Run &run, const FileArgument &file)
 {
-    QByteArray text;
-    arrangement::Document doc;
+    profilefile::Profile profile;
     int code = ExitOk;
-    if (!loadProfile(run, path, &text, &doc, &code))
+    if (!loadProfile(run, file, &profile, &code))
         return code;
-    run.result.insert(QStringLiteral("file"), path);
-    run.result.insert(QStringLiteral("document"), QJsonDocument::fromJson(text).array());
+    run.result.insert(QStringLiteral("file"), file.text());
+    run.result.insert(QStringLiteral("document"), profile.json);
+    // The document as stored, in UTF-8, with no raw control character.
     if (!run.json)
-        run.print(QString::fromUtf8(text) + QLatin1Char('\n'));
+        output::print(output::jsonWithoutControls(arrangement::documentUtf8(profile.text)) + '\n');
     return run.finish(ExitOk);
 }
 
-int importCommand(Run &run, const QString &source, const QString &target, bool force)
+// The document to import: a file (read as a profile is read: a regular file
+// of limited size, opened once) or standard input (read up to that size).
+int importCommand(Run &run, const FileArgument &source, const FileArgument &target, bool force)
 {
-    QByteArray text;
-    if (source == QLatin1String("-")) {
-        QFile in;
-        if (!in.open(stdin, QIODevice::ReadOnly))
-            return run.finish(ExitError, QStringLiteral("cannot read standard input"));
-        text = in.readAll();
-    } else {
-        QFile in(source);
-        if (!in.open(QIODevice::ReadOnly))
-            return run.finish(ExitError, QStringLiteral("cannot read %1: %2").arg(source, in.errorString()));
-        text = in.readAll();
-    }
+    const bool fromStdin = source.path == "-";
+    const profilefile::Input input = fromStdin ? profilefile::readStream(0) : profilefile::readFile(source.path);
+    const QString sourceName = fromStdin ? QStringLiteral("standard input") : source.shown();
+    if (input.status == profilefile::Status::Unreadable)
+        return run.finish(ExitError, QStringLiteral("cannot read %1: %2").arg(sourceName, input.reason));
     arrangement::Document doc;
-    QString reason;
-    if (!arrangement::parseDocument(text, &doc, &reason)) {
-        run.say(QStringLiteral("%1: %2").arg(source, reason));
+    QString reason = input.reason;
+    if (input.status != profilefile::Status::Ok || !arrangement::parseDocument(input.bytes, &doc, &reason)) {
+        run.say(QStringLiteral("%1: %2").arg(sourceName, reason));
         return run.finish(ExitInvalidFile, arrangement::invalidFileText());
     }
-    if (QFileInfo::exists(target) && !force)
-        return run.finish(ExitError, QStringLiteral("%1 exists; add --force to replace it").arg(target));
 
-    QString error;
-    if (profilefile::write(target, arrangement::documentText(doc), &error) != profilefile::Status::Ok)
-        return run.finish(ExitError, error);
-    run.result.insert(QStringLiteral("file"), target);
+    outputfile::Options options;
+    options.replace = force;
+    options.input = &input.identity;
+    switch (outputfile::writeProfile(target.path, arrangement::documentText(doc), options, &reason)) {
+    case outputfile::Result::Written:
+        break;
+    case outputfile::Result::Exists:
+        return run.finish(ExitError, QStringLiteral("%1 exists; add --force to replace it").arg(target.shown()));
+    case outputfile::Result::Refused:
+    case outputfile::Result::Failed:
+        return run.finish(ExitError, QStringLiteral("cannot write %1: %2").arg(target.shown(), reason));
+    }
+    run.result.insert(QStringLiteral("file"), target.text());
     run.result.insert(QStringLiteral("monitors"), static_cast<int>(doc.monitors.size()));
     const arrangement::Completeness complete = arrangement::checkComplete(doc);
     if (complete.kind != arrangement::Completeness::Complete)
         run.say(QStringLiteral("Not ready to upload: %1").arg(arrangement::completenessText(complete.kind)));
-    run.say(QStringLiteral("Wrote %1 (%2 monitor(s)).").arg(target).arg(doc.monitors.size()));
+    run.say(QStringLiteral("Wrote %1 (%2 monitor(s)).").arg(target.shown()).arg(doc.monitors.size()));
     return run.finish(ExitOk);
 }
 
@@ -436,14 +426,14 @@ QJsonObject recordJson(const upload::PortRecord &r)
                        {QStringLiteral("width"), r.width}, {QStringLiteral("height"), r.height}};
 }
 
-int uploadCommand(Run &run, const QString &path, bool yes)
+int uploadCommand(Run &run, const FileArgument &file, bool yes)
 {
-    QByteArray text;
-    arrangement::Document doc;
+    profilefile::Profile profile;
     int code = ExitOk;
-    if (!loadProfile(run, path, &text, &doc, &code))
+    if (!loadProfile(run, file, &profile, &code))
         return code;
-    run.result.insert(QStringLiteral("file"), path);
+    const arrangement::Document &doc = profile.document;
+    run.result.insert(QStringLiteral("file"), file.text());
 
     const arrangement::Completeness complete = arrangement::checkComplete(doc);
     if (complete.kind != arrangement::Completeness::Complete) {
@@ -469,7 +459,7 @@ int uploadCommand(Run &run, const QString &path, bool yes)
         run.say(switches::accessHint());
         return run.finish(ExitAccessDenied, upload::notReadyText());
     case switches::Open::Failed:
-        run.say(QStringLiteral("%1 could not be opened.").arg(QString::fromLocal8Bit(devicePath)));
+        run.say(QStringLiteral("%1 could not be opened.").arg(output::fileName(devicePath)));
         return run.finish(ExitNoSwitch, upload::notReadyText());
     }
     run.result.insert(QStringLiteral("device"), QString::fromLocal8Bit(devicePath));
@@ -485,7 +475,7 @@ int uploadCommand(Run &run, const QString &path, bool yes)
     run.result.insert(QStringLiteral("units"), upload::unitsFromVersion(version));
     run.result.insert(QStringLiteral("portLimit"), plan.portLimit);
     run.say(QStringLiteral("%1: version %2, %3 unit(s), ports 1-%4.")
-                .arg(QString::fromLocal8Bit(devicePath), version).arg(upload::unitsFromVersion(version))
+                .arg(output::fileName(devicePath), output::printable(version)).arg(upload::unitsFromVersion(version))
                 .arg(plan.portLimit));
 
     if (plan.fit == upload::Plan::TooWide || plan.fit == upload::Plan::PortsBeyond) {
@@ -541,20 +531,19 @@ int uploadCommand(Run &run, const QString &path, bool yes)
 // Draws a profile's arrangement for a file manager. Nothing is written
 // unless the profile is accepted, and the picture is renamed into place
 // only once it is complete.
-int thumbnailCommand(Run &run, const QString &path, const QString &target, int size)
+int thumbnailCommand(Run &run, const FileArgument &file, const FileArgument &target, int size)
 {
-    QByteArray text;
-    arrangement::Document doc;
+    profilefile::Profile profile;
     int code = ExitOk;
-    if (!loadProfile(run, path, &text, &doc, &code))
+    if (!loadProfile(run, file, &profile, &code))
         return code;
-    QString error;
-    if (!thumbnail::writePng(thumbnail::draw(doc, size), target, &error))
-        return run.finish(ExitError, error);
-    run.result.insert(QStringLiteral("file"), path);
-    run.result.insert(QStringLiteral("image"), target);
+    QString reason;
+    if (!thumbnail::writePng(thumbnail::draw(profile.document, size), target.path, &profile.identity, &reason))
+        return run.finish(ExitError, QStringLiteral("cannot write %1: %2").arg(target.shown(), reason));
+    run.result.insert(QStringLiteral("file"), file.text());
+    run.result.insert(QStringLiteral("image"), target.text());
     run.result.insert(QStringLiteral("size"), size);
-    run.result.insert(QStringLiteral("monitors"), static_cast<int>(doc.monitors.size()));
+    run.result.insert(QStringLiteral("monitors"), static_cast<int>(profile.document.monitors.size()));
     return run.finish(ExitOk);
 }
 
@@ -570,7 +559,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &t
         return;
     if (type == QtWarningMsg && g_guiStarting)
         return;
-    std::fprintf(stderr, "%s\n", qPrintable(text));
+    output::say(text);
 }
 
 // The help option of every parser: -h and --help, nothing else.
@@ -608,8 +597,62 @@ QString mainHelp()
     return text + QLatin1String(kMainHelpEnd) + QLatin1String(kExitCodes);
 }
 
+// The command line's own bytes: a file named there is used as it was given,
+// also when its name is not valid in the system's encoding (and so changed
+// on its way into a QString).
+class CommandLine
+{
+public:
+    CommandLine(int argc, char *argv[])
+    {
+        for (int i = 0; i < argc; ++i)
+            m_entries.push_back({QString::fromLocal8Bit(argv[i]), QByteArray(argv[i]), false});
+    }
+
+    QStringList arguments() const
+    {
+        QStringList list;
+        for (const Entry &e : m_entries)
+            list << e.text;
+        return list;
+    }
+
+    // The file an argument names: the bytes of the first argument not yet
+    // taken that reads as `text`.
+    FileArgument file(const QString &text)
+    {
+        for (Entry &e : m_entries) {
+            if (!e.taken && e.text == text) {
+                e.taken = true;
+                return FileArgument{e.bytes};
+            }
+        }
+        return FileArgument{QFile::encodeName(text)};
+    }
+
+private:
+    struct Entry
+    {
+        QString text;
+        QByteArray bytes;
+        bool taken;
+    };
+    std::vector<Entry> m_entries;
+};
+
+// Ends the program: standard output that could not be written makes any
+// run a failure.
+int endRun(int code)
+{
+    QString reason;
+    if (output::finish(&reason))
+        return code;
+    output::say(QStringLiteral("rv480dl: cannot write to standard output: %1").arg(reason));
+    return ExitError;
+}
+
 // Runs one command from its arguments (the command's name first).
-int runCommand(const QString &name, const Command &command, const QStringList &arguments)
+int runCommand(const QString &name, const Command &command, const QStringList &arguments, CommandLine &line)
 {
     Run run(name);
     QCommandLineParser parser;
@@ -646,11 +689,13 @@ int runCommand(const QString &name, const Command &command, const QStringList &a
     if (name == QLatin1String("list"))
         return listCommand(run, g_verbose);
     if (name == QLatin1String("show"))
-        return showCommand(run, positional.at(0));
+        return showCommand(run, line.file(positional.at(0)));
     if (name == QLatin1String("export"))
-        return exportCommand(run, positional.at(0));
-    if (name == QLatin1String("import"))
-        return importCommand(run, positional.at(0), positional.at(1), parser.isSet(QStringLiteral("force")));
+        return exportCommand(run, line.file(positional.at(0)));
+    if (name == QLatin1String("import")) {
+        const FileArgument source = line.file(positional.at(0));
+        return importCommand(run, source, line.file(positional.at(1)), parser.isSet(QStringLiteral("force")));
+    }
     if (name == QLatin1String("thumbnail")) {
         const QString sizeText = parser.value(QStringLiteral("size"));
         int size = 0;
@@ -658,9 +703,10 @@ int runCommand(const QString &name, const Command &command, const QStringList &a
             return run.finish(ExitUsage, QStringLiteral("rv480dl thumbnail: --size takes a whole number from %1 to %2, "
                                                         "not \"%3\". usage: %4")
                                              .arg(thumbnail::MinSize).arg(thumbnail::MaxSize).arg(sizeText, usageLine(text)));
-        return thumbnailCommand(run, positional.at(0), positional.at(1), size);
+        const FileArgument file = line.file(positional.at(0));
+        return thumbnailCommand(run, file, line.file(positional.at(1)), size);
     }
-    return uploadCommand(run, positional.at(0), parser.isSet(QStringLiteral("yes")));
+    return uploadCommand(run, line.file(positional.at(0)), parser.isSet(QStringLiteral("yes")));
 }
 
 // Whether the command draws a picture: the first argument that is not an
@@ -679,9 +725,8 @@ bool drawsPicture(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(messageHandler);
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine line(argc, argv);
+    const QStringList arguments = line.arguments();
 
     // Text in a picture needs fonts, and fonts need a GUI application. The
     // thumbnail gets one on the offscreen platform, which draws into memory
@@ -715,9 +760,12 @@ int main(int argc, char *argv[])
     const QStringList rest = parser.positionalArguments();
     if (rest.isEmpty() || parser.isSet(help) || rest.first() == QLatin1String("help")) {
         // Asked for, the help is data; without a command, it explains an error.
-        FILE *stream = rest.isEmpty() && !parser.isSet(help) ? stderr : stdout;
-        std::fputs(qPrintable(mainHelp()), stream);
-        return stream == stderr ? ExitUsage : ExitOk;
+        if (rest.isEmpty() && !parser.isSet(help)) {
+            std::fputs(qPrintable(mainHelp()), stderr);
+            return ExitUsage;
+        }
+        output::print(mainHelp().toLocal8Bit());
+        return endRun(ExitOk);
     }
     const QString name = rest.first();
     const auto &table = commands();
@@ -727,5 +775,5 @@ int main(int argc, char *argv[])
         return ExitUsage;
     }
     // The command's parser takes its arguments as a program's: the first names it.
-    return runCommand(name, it->second, arguments.mid(0, 1) + rest.mid(1));
+    return endRun(runCommand(name, it->second, arguments.mid(0, 1) + rest.mid(1), line));
 }

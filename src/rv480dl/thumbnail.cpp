@@ -1,5 +1,6 @@
 #include "thumbnail.h"
 
+#include "outputfile.h"
 #include "stylecolours.h"
 
 #include <QBuffer>
@@ -8,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRectF>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -152,35 +152,17 @@ QImage draw(const arrangement::Document &document, int size)
     return image;
 }
 
-bool writePng(const QImage &image, const QString &path, QString *error)
+bool writePng(const QImage &image, const QByteArray &path, const struct stat *input, QString *reason)
 {
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-        *error = QStringLiteral("cannot write %1: the picture could not be encoded").arg(path);
+        *reason = QStringLiteral("the picture could not be encoded");
         return false;
     }
-    // Unbuffered, so that a failing write shows in its result: a buffered
-    // file only fails when it is flushed, and the rename would still go on.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    const qint64 written = file.write(png);
-    if (written != png.size()) {
-        *error = file.error() != QFileDevice::NoError && written <= 0
-                ? QStringLiteral("cannot write %1: %2").arg(path, file.errorString())
-                : QStringLiteral("cannot write %1: only %2 of %3 bytes were taken (disk full or a file size limit)")
-                      .arg(path).arg(std::max<qint64>(written, 0)).arg(png.size());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    outputfile::Options options;
+    options.input = input;
+    return outputfile::write(path, png, options, reason) == outputfile::Result::Written;
 }
 
 } // namespace thumbnail

@@ -10,9 +10,12 @@
 
 #include "arrangement.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
+
+#include <sys/stat.h>
 
 namespace thumbnail {
 
@@ -41,10 +44,13 @@ Region region(const arrangement::Document &document);
 // Draws the arrangement, `size` x `size` pixels.
 QImage draw(const arrangement::Document &document, int size);
 
-// Writes `image` as a PNG. It goes to a temporary file beside `path` that is
-// renamed over `path` once complete, so a reader never sees part of a
-// picture; on failure `path` is left as it was and `error` gets a sentence.
-bool writePng(const QImage &image, const QString &path, QString *error);
+// Writes `image` as a PNG to `path` (the file system's bytes) by the output
+// rule of outputfile.h: it is renamed over `path` once complete, so a reader
+// never sees part of a picture; a link the kernel's rule would not follow, a
+// link to nothing, anything but a regular file and the profile being read
+// (`input`) are refused. On failure `path` is left as it was and `reason`
+// gets a sentence.
+bool writePng(const QImage &image, const QByteArray &path, const struct stat *input, QString *reason);
 
 } // namespace thumbnail
 

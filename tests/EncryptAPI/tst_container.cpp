@@ -6,7 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -65,6 +69,8 @@ private slots:
     void sameFileRefused();
     void nonAsciiPaths();
     void replacedDestinations();
+    void specialDestinations_data();
+    void specialDestinations();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -548,6 +554,73 @@ void TestContainer::replacedDestinations()
     QVERIFY(!QFileInfo(link).isSymLink());
     QCOMPARE(readFile(link), plain);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 5);
+}
+
+void TestContainer::specialDestinations_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a socket") << "socket";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a character device") << "device";
+}
+
+// What is not a regular file is never replaced by one: every file writer of
+// the library fails with its code and leaves it as it is, with nothing beside
+// it.
+void TestContainer::specialDestinations()
+{
+    QFETCH(QString, kind);
+    const QString folder = path(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    QString destination = folder + QStringLiteral("/special");
+    const QByteArray local = QFile::encodeName(destination);
+    int listener = -1;
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(local.constData(), 0600), 0);
+    } else if (kind == QLatin1String("socket")) {
+        listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, local.constData(), sizeof address.sun_path - 1);
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(destination));
+    } else if (::geteuid() == 0) {
+        // A node of the null device where the test may lose it.
+        QCOMPARE(::mknod(local.constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    } else {
+        // Only root could replace it; the refusal comes first all the same.
+        destination = QStringLiteral("/dev/null");
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(QFile::encodeName(destination).constData(), &before), 0);
+
+    const QString source = path(QStringLiteral("plain.bin"));
+    QVERIFY(writeFile(source, "profile"));
+    const QString sealed = path(QStringLiteral("sealed.dl"));
+    const std::u16string s = u16(source), c = u16(sealed), d = u16(destination);
+    QCOMPARE(EncryptByFilePath(s.c_str(), c.c_str()), 1);
+    QCOMPARE(EncryptByFilePath(s.c_str(), d.c_str()), -1);
+    static const unsigned char key[16] = {};
+    QCOMPARE(CSEncryptByFile(s.c_str(), d.c_str(), key, 128, ENCRYPTAPI_ALG_AES), -1);
+    QCOMPARE(DecryptByFilePath(c.c_str(), d.c_str()), 1);
+    QCOMPARE(CSDecryptByFile(c.c_str(), d.c_str(), key, 128, ENCRYPTAPI_ALG_AES), 0);
+    IdentifyFileJob job {};
+    std::memcpy(job.inputPath, s.c_str(), (s.size() + 1) * sizeof(char16_t));
+    std::memcpy(job.outputPath, d.c_str(), (d.size() + 1) * sizeof(char16_t));
+    job.codeLength = 32;
+    QCOMPARE(IdentifyCodeByFile(&job), -1);
+
+    struct stat after {};
+    QCOMPARE(::lstat(QFile::encodeName(destination).constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             destination.startsWith(folder) ? QStringList {QStringLiteral("special")} : QStringList());
+    if (listener >= 0)
+        ::close(listener);
 }
 
 QTEST_GUILESS_MAIN(TestContainer)

@@ -84,6 +84,15 @@ extern "C" int rename(const char *from, const char *to) noexcept
     return result;
 }
 
+extern "C" int renameat(int fromFolder, const char *from, int toFolder, const char *to) noexcept
+{
+    static const auto real = next<int (*)(int, const char *, int, const char *)>("renameat");
+    const int result = real(fromFolder, from, toFolder, to);
+    if (result == 0)
+        record("rename " + (to[0] == '/' ? std::string() : fdPath(toFolder) + "/") + to);
+    return result;
+}
+
 extern "C" int fsync(int fd)
 {
     static const auto real = next<int (*)(int)>("fsync");
@@ -102,6 +111,10 @@ namespace {
 
 QString g_root;          // temporary root holding the home folder
 bool g_permissionsBite;  // a read-only folder refuses writes for this process
+// Made while still root: a sticky world-writable folder of root's holding
+// a link of a third user ("daemon") to a file of the user the test runs as.
+QString g_plantedLink;
+QString g_victim;
 
 
 QString home() { return g_root + QString::fromUtf8("/h\xC3\xB6me"); }
@@ -154,6 +167,9 @@ private slots:
     void fullDiskKeepsProfile_data();
     void fullDiskKeepsProfile();
     void folderSyncedAfterRename();
+    void saveRefusesUnsafeTargets_data();
+    void saveRefusesUnsafeTargets();
+    void saveFollowsOwnLink();
 
 private:
     fileEncrypt m_encrypt;
@@ -178,7 +194,7 @@ void TestFileEncrypt::invokableMethods()
         names << QString::fromLatin1(meta->method(i).methodSignature());
     QCOMPARE(names, (QStringList {QStringLiteral("encrypt_file(QString)"), QStringLiteral("decrypt_file(QString)"),
                                   QStringLiteral("delete_tempfile()"), QStringLiteral("get_userdocument_path()"),
-                                  QStringLiteral("get_userappdata_path()")}));
+                                  QStringLiteral("get_userappdata_path()"), QStringLiteral("read_profile(QString)")}));
 }
 
 void TestFileEncrypt::locations()
@@ -631,6 +647,77 @@ void TestFileEncrypt::folderSyncedAfterRename()
     QVERIFY2(std::find(renamed, events.end(), "sync " + folder) != events.end(), qPrintable(trace));
 }
 
+void TestFileEncrypt::saveRefusesUnsafeTargets_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("one's own link to nothing") << "dangling";
+    if (!g_plantedLink.isEmpty())
+        QTest::newRow("another user's link in a sticky folder") << "planted";
+}
+
+// A save never writes through a link the kernel would not follow, never
+// creates a file through a link to nothing, and never replaces what is not
+// a regular file: it fails, and everything stays as it was.
+void TestFileEncrypt::saveRefusesUnsafeTargets()
+{
+    QFETCH(QString, kind);
+    QString target = m_docs + QStringLiteral("/target.dl");
+    QStringList watched {target};
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else if (kind == QLatin1String("dangling")) {
+        const QString created = m_docs + QStringLiteral("/created.dl");
+        QVERIFY(QFile::link(created, target));
+        watched << created;
+    } else {
+        target = g_plantedLink;
+        watched = QStringList {g_plantedLink, g_victim};
+    }
+    auto state = [](const QString &path) {
+        // A FIFO is never opened here: that would wait for a writer.
+        const QFileInfo info(path);
+        return QStringList {info.symLinkTarget(), QString::number(info.exists()), QString::number(info.isFile()),
+                            info.isFile() ? QString::fromLatin1(readFile(path).toHex()) : QString()};
+    };
+    QList<QStringList> before;
+    for (const QString &p : watched)
+        before << state(p);
+    const QStringList entries = QDir(QFileInfo(target).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden
+                                                                                 | QDir::System);
+    m_encrypt.get_userappdata_path();
+    QVERIFY(writeText(plainWork(), "document"));
+    QTest::ignoreMessage(QtDebugMsg, "rename failed");
+    QVERIFY(!Encrypt_File(target));
+    QList<QStringList> after;
+    for (const QString &p : watched)
+        after << state(p);
+    QCOMPARE(after, before);
+    QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System),
+             entries);
+    QVERIFY(!QFileInfo::exists(encryptedWork()));
+}
+
+// One's own link, also in a sticky folder, is followed: the file it names
+// gets the profile and the link stays.
+void TestFileEncrypt::saveFollowsOwnLink()
+{
+    const QString shared = m_docs + QStringLiteral("/shared");
+    QVERIFY(QDir().mkpath(shared));
+    QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString file = m_docs + QStringLiteral("/mine.dl");
+    QVERIFY(writeText(file, "old"));
+    const QString link = shared + QStringLiteral("/mine.dl");
+    QVERIFY(QFile::link(file, link));
+    m_encrypt.get_userappdata_path();
+    QVERIFY(writeText(plainWork(), "document"));
+    QVERIFY(Encrypt_File(link));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), file);
+    QVERIFY(m_encrypt.decrypt_file(link));
+    QCOMPARE(readFile(plainWork()), QByteArray("document"));
+    m_encrypt.delete_tempfile();
+}
+
 int main(int argc, char *argv[])
 {
     char rootTemplate[] = "/tmp/orva-fileencrypt-XXXXXX";
@@ -642,7 +729,23 @@ int main(int argc, char *argv[])
 
     if (geteuid() == 0) {
         // Continue as an unprivileged user so permissions apply.
+        // getpwnam() hands out one record: the third user's ids are taken
+        // before "nobody" is looked up.
+        const passwd *daemon = getpwnam("daemon");
+        const uid_t daemonUid = daemon ? daemon->pw_uid : 0;
+        const gid_t daemonGid = daemon ? daemon->pw_gid : 0;
         const passwd *nobody = getpwnam("nobody");
+        const QByteArray shared = QByteArray(rootTemplate) + "/shared";
+        const QByteArray victim = QByteArray(rootTemplate) + "/victim.txt";
+        const QByteArray planted = shared + "/planted.dl";
+        if (nobody && daemon && ::mkdir(shared.constData(), 0755) == 0 && ::chmod(shared.constData(), 01777) == 0
+            && writeFile(QString::fromLocal8Bit(victim), "the victim's notes")
+            && ::chown(victim.constData(), nobody->pw_uid, nobody->pw_gid) == 0
+            && ::symlink(victim.constData(), planted.constData()) == 0
+            && ::lchown(planted.constData(), daemonUid, daemonGid) == 0) {
+            g_plantedLink = QString::fromLocal8Bit(planted);
+            g_victim = QString::fromLocal8Bit(victim);
+        }
         if (nobody && chown(rootTemplate, nobody->pw_uid, nobody->pw_gid) == 0 && setgroups(0, nullptr) == 0
             && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0) {
             // Keep the process traceable for the leak checker of sanitizer builds.

@@ -17,6 +17,11 @@ Scenarios:
   press-new        "New", found by role and name and pressed, opens the editor
   keyboard-home    the home page and its dialogs with the keyboard alone
   keyboard-dialogs the mouse dialogs with the keyboard (opened with the pointer)
+  focus-mark       the focus mark shows on the recent list with a current row, on a
+                   selected monitor and on the lit orientation button
+  keyboard-focus   where the keyboard is: dialogs open on their default button and give
+                   the keyboard back to their opener (through a menu too), a click on
+                   the grid takes it, radio groups and the port markers are one Tab stop
 """
 
 import json
@@ -38,7 +43,7 @@ APP = os.environ.get("ORVA_APP", "")
 if atspi.pyatspi is not None:
     from pyatspi import (ROLE_ALERT, ROLE_CHECK_BOX, ROLE_COMBO_BOX, ROLE_DIALOG, ROLE_FRAME,  # noqa: E402
                          ROLE_LINK, ROLE_LIST, ROLE_LIST_ITEM, ROLE_MENU_ITEM, ROLE_PUSH_BUTTON, ROLE_RADIO_BUTTON,
-                         ROLE_SLIDER, ROLE_TABLE_CELL, STATE_SELECTED)
+                         ROLE_SLIDER, ROLE_SPIN_BUTTON, ROLE_TABLE_CELL, STATE_CHECKED, STATE_SELECTED)
 
 # What the twelve templates hold, as the home page names them.
 TEMPLATE_NAMES = [
@@ -98,6 +103,14 @@ def open_dialog(app, role, name, what):
 def expect_description(dialog, text, what):
     if dialog.description != text:
         fail("%s: description %r, expected %r" % (what, dialog.description, text))
+
+
+def opened_on(app, role, name, button):
+    """Waits for the dialog `role` `name` and for the keyboard on its
+    default `button`; returns the dialog."""
+    dialog = wait_for(app.root, role, name)
+    wait_focus(dialog, ROLE_PUSH_BUTTON, button)
+    return dialog
 
 
 def close_by(app, dialog, button):
@@ -292,7 +305,7 @@ def scenario_keyboard_dialogs(home):
         def open_speed():
             drive.open_settings_entry("acceleration")
             atspi.focus_window(window)
-            return wait_focus(app.root, ROLE_DIALOG, "Mouse Acceleration")
+            return opened_on(app, ROLE_DIALOG, "Mouse Acceleration", "OK")
 
         def state():
             dialog = wait_for(app.root, ROLE_DIALOG, "Mouse Acceleration")
@@ -337,12 +350,13 @@ def scenario_keyboard_dialogs(home):
         keys("Escape")
         wait_gone(app.root, ROLE_DIALOG, "Mouse Acceleration")
 
-        # Position: Space on a choice, then Enter on "OK".
+        # Position: the arrows to a choice, then Enter on "OK".
         drive.open_settings_entry("position")
         atspi.focus_window(window)
-        wait_focus(app.root, ROLE_DIALOG, "Mouse position")
-        tab_to(app, ROLE_RADIO_BUTTON, "Upper right")
-        keys("space")
+        opened_on(app, ROLE_DIALOG, "Mouse position", "OK")
+        tab_to(app, ROLE_RADIO_BUTTON, "Lower right")
+        keys("Up", "Up", "Up")
+        wait_focus(app.root, ROLE_RADIO_BUTTON, "Upper right")
         tab_to(app, ROLE_PUSH_BUTTON, "OK")
         keys("Return")
         wait_gone(app.root, ROLE_DIALOG, "Mouse position")
@@ -422,11 +436,11 @@ def scenario_keyboard_home(home):
         keys("shift+Tab")
         wait_focus(app.root, ROLE_PUSH_BUTTON, TEMPLATE_NAMES[-1])
 
-        # About box: it takes the focus, Tab stays inside, Escape closes it
-        # and the focus returns to the logo.
+        # About box: it takes the focus on "OK", Tab stays inside, Escape
+        # closes it and the focus returns to the logo.
         tab_to(app, ROLE_PUSH_BUTTON, "About", key="shift+Tab")
         keys("Return")
-        wait_focus(app.root, ROLE_DIALOG, "About")
+        opened_on(app, ROLE_DIALOG, "About", "OK")
         inside = [(ROLE_PUSH_BUTTON, "Close"), (ROLE_LINK, "https://www.orva.example/rv480dl"),
                   (ROLE_PUSH_BUTTON, "OK"), (ROLE_PUSH_BUTTON, "Close")]
         for role, name in inside:
@@ -440,8 +454,7 @@ def scenario_keyboard_home(home):
 
         # Space presses too: "OK" of the about box.
         keys("space")
-        wait_focus(app.root, ROLE_DIALOG, "About")
-        tab_to(app, ROLE_PUSH_BUTTON, "OK")
+        opened_on(app, ROLE_DIALOG, "About", "OK")
         keys("space")
         wait_gone(app.root, ROLE_DIALOG, "About")
         wait_focus(app.root, ROLE_PUSH_BUTTON, "About")
@@ -455,7 +468,7 @@ def scenario_keyboard_home(home):
         keys("Tab")
         wait_focus(app.root, ROLE_PUSH_BUTTON, "Open broken.dl")
         keys("Return")
-        alert = wait_focus(app.root, ROLE_ALERT, "Message")
+        alert = opened_on(app, ROLE_ALERT, "Message", "OK")
         expect_description(alert, "The file is invalid.", "the invalid-file alert")
         keys("Escape")
         wait_gone(app.root, ROLE_ALERT, "Message")
@@ -464,7 +477,7 @@ def scenario_keyboard_home(home):
         # The header's close: the quit question; Escape is its cancelling answer.
         tab_to(app, ROLE_PUSH_BUTTON, "Close", key="shift+Tab")
         keys("Return")
-        question = wait_focus(app.root, ROLE_DIALOG, "Question")
+        question = opened_on(app, ROLE_DIALOG, "Question", "OK")
         expect_description(question, "Do you want to quit?", "the quit question")
         keys("Escape")
         wait_gone(app.root, ROLE_DIALOG, "Question")
@@ -479,7 +492,7 @@ def scenario_keyboard_home(home):
         keys("Down")
         orvatest.wait_until(drop_down, 5, "the language list's drop-down")
         keys("Down", "Down", "Down", "Down", "Return")
-        question = wait_focus(app.root, ROLE_DIALOG, "Question")
+        question = opened_on(app, ROLE_DIALOG, "Question", "OK")
         expect_description(question, "Language setting\uff1aDeutsch", "the language question")
         keys("Escape")
         wait_gone(app.root, ROLE_DIALOG, "Question")
@@ -489,6 +502,206 @@ def scenario_keyboard_home(home):
         tab_to(app, ROLE_PUSH_BUTTON, "New")
         keys("Return")
         wait_gone(app.root, ROLE_PUSH_BUTTON, "New")
+
+
+def checked_in(dialog):
+    return [a.name for a in atspi.find_all(dialog, ROLE_RADIO_BUTTON) if atspi.has_state(a, STATE_CHECKED)]
+
+
+def click_on(acc):
+    """A pointer click in the middle of the object."""
+    import orva_driver as drive
+    x, y, w, h = acc.queryComponent().getExtents(atspi.pyatspi.DESKTOP_COORDS)
+    drive.click(x + w // 2, y + h // 2)
+
+
+def scenario_keyboard_focus(home):
+    """Dialogs open on their default button (a question's left answer, an
+    alert's "OK"), Return presses it, and the keyboard goes back to what
+    opened the dialog, also when a menu entry did; a click on the grid
+    takes the keyboard; the position dialog's five choices and the status
+    list's port markers are one Tab stop each, with the arrows inside."""
+    import orva_driver as drive
+    drive.FAILURE_SHOT = os.path.join(os.getcwd(), "a11y-keyboard-focus-failure.png")
+    seed_recent(home, RECENT[:1])
+    with atspi.App(APP, home) as app:
+        home_page(app)
+        atspi.focus_window(atspi.window_of(app.program, 1280, 720))
+
+        def ok_by_key(role, name, key, back):
+            """The dialog shows with the keyboard on "OK", `key` presses it,
+            and the keyboard goes back to `back`, the opener."""
+            opened_on(app, role, name, "OK")
+            keys(key)
+            wait_gone(app.root, role, name)
+            wait_focus(app.root, ROLE_PUSH_BUTTON, back)
+
+        # The about box opens on "OK"; Return closes it.
+        tab_to(app, ROLE_PUSH_BUTTON, "About")
+        keys("Return")
+        ok_by_key(ROLE_DIALOG, "About", "Return", "About")
+
+        # An alert opens on "OK"; the keypad's Enter closes it.
+        tab_to(app, ROLE_LIST, "Open recent file")
+        keys("Down", "Tab")
+        wait_focus(app.root, ROLE_PUSH_BUTTON, "Open broken.dl")
+        keys("Return")
+        ok_by_key(ROLE_ALERT, "Message", "KP_Enter", "Open broken.dl")
+
+        tab_to(app, ROLE_PUSH_BUTTON, "New")
+        keys("Return")
+        wait_gone(app.root, ROLE_PUSH_BUTTON, "New")
+        drive.wait_still()
+
+        # A dialog opened from a menu entry gives the keyboard back to the
+        # menu's button.
+        settings = wait_for(app.root, None, "Settings", what="the Settings button")
+        tab_to(app, settings.getRole(), "Settings")
+        keys("Return")
+        wait_focus(app.root, ROLE_MENU_ITEM, "Mouse Acceleration")
+        keys("Return")
+        speed = wait_for(app.root, ROLE_DIALOG, "Mouse Acceleration")
+        wait_focus(speed, ROLE_PUSH_BUTTON, "OK")
+        keys("Escape")
+        wait_gone(app.root, ROLE_DIALOG, "Mouse Acceleration")
+        wait_focus(app.root, settings.getRole(), "Settings")
+
+        # The position dialog: close mark, the chosen place, "OK" are its
+        # three Tab stops; the arrows choose among the places in reading
+        # order; Return on a place confirms the dialog.
+        keys("Return", "Down", "Return")
+        position = wait_for(app.root, ROLE_DIALOG, "Mouse position")
+        wait_focus(position, ROLE_PUSH_BUTTON, "OK")
+        for role, name in [(ROLE_PUSH_BUTTON, "Close"), (ROLE_RADIO_BUTTON, "Lower right"), (ROLE_PUSH_BUTTON, "OK")]:
+            keys("Tab")
+            wait_focus(position, role, name)
+        keys("shift+Tab", "Left")
+        wait_focus(position, ROLE_RADIO_BUTTON, "Lower left")
+        keys("Up")
+        wait_focus(position, ROLE_RADIO_BUTTON, "Middle")
+        if checked_in(position) != ["Middle"]:
+            fail("the arrows left %s chosen, expected Middle" % checked_in(position))
+        keys("Return")
+        wait_gone(app.root, ROLE_DIALOG, "Mouse position")
+        wait_focus(app.root, settings.getRole(), "Settings")
+        keys("Return", "Down", "Return")
+        position = wait_for(app.root, ROLE_DIALOG, "Mouse position")
+        if checked_in(position) != ["Middle"]:
+            fail("Return on a place did not keep it: %s chosen" % checked_in(position))
+        keys("Escape")
+        wait_gone(app.root, ROLE_DIALOG, "Mouse position")
+
+        # A click on the grid takes the keyboard from the Ratio box: typed
+        # digits no longer zoom.
+        ratio = wait_for(app.root, ROLE_SPIN_BUTTON, "Ratio")
+        click_on(ratio)
+        wait_focus(app.root, ROLE_SPIN_BUTTON, "Ratio")
+        drive.click(*drive.cell_body(2, 2))
+        wait_focus(app.root, ROLE_TABLE_CELL, cell_prefix(2, 2) + monitor("P1"))
+        drive.park_pointer()
+        # The Tab after the digit shows that the digit has been handled.
+        keys("5", "Tab")
+        wait_focus(app.root, ROLE_LIST_ITEM, "P1")
+        if atspi.value_of(atspi.fresh(ratio)) != 100:
+            fail("a digit typed after the click on the grid zoomed to %s" % atspi.value_of(ratio))
+
+        # The port markers are one Tab stop, the lit port's (reached just
+        # now); the arrows go from port to port.
+        for key, role, name in [("Tab", ROLE_COMBO_BOX, "Resolution"), ("shift+Tab", ROLE_LIST_ITEM, "P1"),
+                                ("Right", ROLE_LIST_ITEM, "P2"), ("Down", ROLE_LIST_ITEM, "S2"),
+                                ("Left", ROLE_LIST_ITEM, "S1"),
+                                ("shift+Tab", ROLE_TABLE_CELL, cell_prefix(2, 2) + monitor("P1"))]:
+            keys(key)
+            wait_focus(app.root, role, name)
+
+        # The quit question opens on its left answer ("Quit"): Return quits.
+        tab_to(app, ROLE_PUSH_BUTTON, "Close", key="shift+Tab")
+        keys("Return")
+        question = wait_for(app.root, ROLE_DIALOG, "Question")
+        wait_focus(question, ROLE_PUSH_BUTTON, "Quit")
+        keys("Return")
+        status = app.program.wait_exit(10)
+        if status != 0:
+            fail("the utility ended with status %d after Return on Quit" % status)
+
+
+def ring_pixels(frame, rect, offset, test):
+    """The pixels of the one-pixel ring `offset` pixels outside the
+    rectangle (x, y, w, h) (inside it for a negative offset) for which
+    test(rgb) holds, and how many the ring has."""
+    x, y, w, h = rect
+    left, top, right, bottom = x - offset, y - offset, x + w - 1 + offset, y + h - 1 + offset
+    points = [(i, top) for i in range(left, right + 1)] + [(i, bottom) for i in range(left, right + 1)] + \
+             [(left, j) for j in range(top + 1, bottom)] + [(right, j) for j in range(top + 1, bottom)]
+    return sum(1 for p in points if test(frame.pixel(*p))), len(points)
+
+
+def expect_ring(rect, offset, test, colour, what):
+    """At least half of the ring shows `colour` (straight sides; round
+    corners and pixels under a neighbour may differ)."""
+    import orva_driver as drive
+    found, total = 0, 1
+
+    def shown():
+        nonlocal found, total
+        found, total = ring_pixels(drive.Frame(), rect, offset, test)
+        return found * 2 >= total
+    try:
+        orvatest.wait_until(shown, 5, what)
+    except Failure:
+        fail("%s: %d of %d pixels %s pixels outside %s are %s" % (what, found, total, offset, rect, colour))
+
+
+def extents(acc):
+    return tuple(atspi.fresh(acc).queryComponent().getExtents(atspi.pyatspi.DESKTOP_COORDS))
+
+
+def scenario_focus_mark(home):
+    """The focus mark stays visible where the control is orange itself or
+    its inside changes: the recent list once a row is current, a selected
+    monitor (orange frame) and the lit orientation button (orange)."""
+    import orva_driver as drive
+    drive.FAILURE_SHOT = os.path.join(os.getcwd(), "a11y-focus-mark-failure.png")
+    white = drive.near((255, 255, 255), 40)
+    seed_recent(home, RECENT[:1])
+    with atspi.App(APP, home) as app:
+        home_page(app)
+        atspi.focus_window(atspi.window_of(app.program, 1280, 720))
+        drive.park_pointer()
+
+        # The recent list: its orange ring around the list, also with a row current.
+        recent = wait_for(app.root, ROLE_LIST, "Open recent file")
+        tab_to(app, ROLE_LIST, "Open recent file")
+        x, y, w, h = extents(recent)
+        # The ring goes round the list's scroll view (13 pixels of scroll bar wider).
+        area = (x, y, w + 13, h)
+        expect_ring(area, 2, drive.is_orange, "orange", "the recent list's mark")
+        keys("Down")
+        orvatest.wait_until(lambda: atspi.has_state(wait_for(app.root, ROLE_LIST_ITEM, "broken.dl"), STATE_SELECTED),
+                            5, "the recent file to be chosen")
+        expect_ring(area, 2, drive.is_orange, "orange", "the recent list's mark with a current row")
+
+        tab_to(app, ROLE_PUSH_BUTTON, "New")
+        keys("Return")
+        wait_gone(app.root, ROLE_PUSH_BUTTON, "New")
+        drive.wait_still()
+
+        # A selected monitor: its orange frame, then the mark's white edge
+        # inside it (5 pixels in from the tile's edge), then the orange ring.
+        tab_to_cell(app)
+        arrow_to(app, 2, 2)
+        keys("Return")
+        cell = cell_named(app, 2, 2, monitor("P1"))
+        wait_focus(app.root, ROLE_TABLE_CELL, cell_prefix(2, 2) + monitor("P1"))
+        drive.park_pointer()
+        tile = extents(cell)
+        expect_ring(tile, -5, white, "white", "the mark on the selected monitor")
+        expect_ring(tile, -6, drive.is_orange, "orange", "the mark on the selected monitor")
+
+        # The lit orientation button is orange: the mark's white edge shows round it.
+        tab_to(app, ROLE_RADIO_BUTTON, "Landscape")
+        button = extents(wait_for(app.root, ROLE_RADIO_BUTTON, "Landscape"))
+        expect_ring(button, 3, white, "white", "the mark on the lit orientation button")
 
 
 # ---------------------------------------------------------------------------
@@ -654,13 +867,12 @@ def scenario_e2e_keyboard(home):
         build_with_keys(app)
         tab_to(app, ROLE_PUSH_BUTTON, "Save to device")
         keys("Return")
-        wait_focus(app.root, ROLE_DIALOG, "Save to device")
-        tab_to(app, ROLE_PUSH_BUTTON, "Next")
+        opened_on(app, ROLE_DIALOG, "Save to device", "Next")
         keys("Return")
         text = upload_result(app)
         if text != "Save to device successfully.":
             fail("the upload ended with %r" % text)
-        wait_focus(app.root, ROLE_ALERT, "Message")
+        opened_on(app, ROLE_ALERT, "Message", "OK")
         expect_uploaded(TWO_MONITORS, NEW_MOUSE)
         keys("Escape")
         wait_gone(app.root, ROLE_ALERT, "Message")
@@ -690,16 +902,15 @@ def scenario_e2e_save_reopen(home):
         build_with_keys(app)
 
         keys("ctrl+s")
-        question = wait_focus(app.root, ROLE_DIALOG, "Question")
+        question = opened_on(app, ROLE_DIALOG, "Question", "Save as")
         expect_description(question, "Save Profle", "the save question")
-        tab_to(app, ROLE_PUSH_BUTTON, "Save as")
         keys("Return")
         file_dialog("Input the file name")
         type_path(target)
         keys("Return")
         orvatest.wait_until(lambda: os.path.isfile(target), 10, "the profile file")
         atspi.focus_window(window)
-        alert = wait_focus(app.root, ROLE_ALERT, "Message")
+        alert = opened_on(app, ROLE_ALERT, "Message", "OK")
         if "success" not in alert.description.lower():
             fail("saving ended with %r" % alert.description)
         keys("Escape")
@@ -731,6 +942,8 @@ SCENARIOS = {
     "e2e-save-reopen": scenario_e2e_save_reopen,
     "press-new": scenario_press_new,
     "keyboard-home": scenario_keyboard_home,
+    "keyboard-focus": scenario_keyboard_focus,
+    "focus-mark": scenario_focus_mark,
 }
 
 

@@ -8,6 +8,7 @@
 #include "uploadplan.h"
 #include "uploadsend.h"
 
+#include "documentbytes.h"
 #include "hidapi_fake.h"
 #include "testbytes.h"
 #include "rv480data.h"
@@ -171,8 +172,8 @@ void TestArrangement::documents_data()
     for (const QJsonValue &v : fixture("documents.json").value(QLatin1String("documents")).toArray()) {
         const QJsonObject d = v.toObject();
         QTest::newRow(qPrintable(d.value(QLatin1String("title")).toString()))
-            << d.value(QLatin1String("text")).toString().toUtf8() << d.value(QLatin1String("valid")).toBool()
-            << d.value(QLatin1String("canonical")).toString().toUtf8();
+            << documentBytes(d.value(QLatin1String("text")).toString(), d.value(QLatin1String("encoding")).toString())
+            << d.value(QLatin1String("valid")).toBool() << d.value(QLatin1String("canonical")).toString().toUtf8();
     }
 }
 
@@ -186,7 +187,6 @@ void TestArrangement::documents()
     arrangement::Document doc;
     QString reason;
     QCOMPARE(arrangement::parseDocument(text, &doc, &reason), valid);
-    QCOMPARE(ArrangementRules().isDocument(QString::fromUtf8(text)), valid);
     if (!valid) {
         QVERIFY2(!reason.isEmpty(), "a refusal says why");
         return;

@@ -12,6 +12,8 @@ scenario, so it inherits the emulation and talks to the same virtual switch.
   e2e_scenarios.py refused-twice     a record refused twice is resent and accepted
   e2e_scenarios.py refusing          a record refused forever ends in a failure
   e2e_scenarios.py popup-closed      the popup closed during the wait still uploads
+  e2e_scenarios.py busy-pointer      with the popup closed, the pointer over the editor shows that
+                                     the switch is being written to
   e2e_scenarios.py unplugged         the switch goes away during the upload
   e2e_scenarios.py stalled           the switch stops answering during the upload; quitting does
                                      not wait for it
@@ -27,6 +29,12 @@ scenario, so it inherits the emulation and talks to the same virtual switch.
                                      to it (asked first over unsaved changes), no second window
   e2e_scenarios.py open-refused      a refused profile on the command line or handed over gives
                                      the alert of "Open"
+  e2e_scenarios.py add-tile          the zoom changed under a resting pointer leaves one add tile,
+                                     the one under the pointer
+  e2e_scenarios.py language-list     the language drop-down: ten rows of one height, centred, all in
+                                     sight
+  e2e_scenarios.py dialog-folder     started from another folder, the first save and the first open
+                                     of a run go to the profile folder
 """
 
 import json
@@ -39,7 +47,7 @@ import urllib.parse
 import orva_driver
 import orvatest
 from orva_driver import (ALERT_OK, CLOSE_CONTROL, CONFIRM_LEFT, CONFIRM_RIGHT, MONITOR_BLUE, NAME, NEW_BUTTON,
-                         POPUP_CLOSE, POPUP_NEXT, RECENT_ROW_1, SAVE_DEVICE, SAVE_LOCAL, VERTICAL_BUTTON, Failure,
+                         OPEN_BUTTON, POPUP_CLOSE, POPUP_NEXT, RECENT_ROW_1, SAVE_DEVICE, SAVE_LOCAL, VERTICAL_BUTTON, Failure,
                          Frame, Utility, cell_body, cell_tile, choose_port, choose_resolution, click, dialog_state,
                          double_click, expect_lines, expect_list, fail, keys, near, park_pointer, set_mouse,
                          switch_record, template_center, type_text, upload, visible_windows, wait_dialog,
@@ -47,9 +55,10 @@ from orva_driver import (ALERT_OK, CLOSE_CONTROL, CONFIRM_LEFT, CONFIRM_RIGHT, M
 
 
 def monitor_at(row, col):
-    """True when the cell shows a placed monitor (its blue fill beside the picture)."""
+    """True when the cell shows a placed monitor (its blue fill around and
+    through the picture; the frame's edge may carry the focus mark)."""
     x, y = cell_tile(row, col)
-    return Frame().count((x + 5, y + 60, 4, 30), near(MONITOR_BLUE, 12)) > 100
+    return Frame().count((x + 10, y + 10, 133, 133), near(MONITOR_BLUE, 12)) > 2000
 
 
 def place(row, col):
@@ -461,25 +470,81 @@ def scenario_no_switch(home):
         app.stop()
 
 
+def close_popup_in_wait(app):
+    """"Save to device", the popup's next button, and its close mark during
+    the 2000 ms wait."""
+    click(*SAVE_DEVICE)
+    wait_dialog("popup-asking")
+    app.set_mark()
+    click(*POPUP_NEXT)
+    # The close as soon as the wait has begun, told by the log rather than
+    # by pictures, which take long to make on a busy machine.
+    app.wait_for_log("connection popup: waiting 2000 ms")
+    click(*POPUP_CLOSE)
+
+
+def expect_closed_during_wait(app):
+    """The log shows the close after the wait began and before it ended."""
+    log = app.since_mark()
+    order = [log.find(line) for line in ("connection popup: waiting", "connection popup: closed", "device num:")]
+    if -1 in order or order != sorted(order):
+        fail("expected the popup closed during the wait, before the version query; the log:\n" + log)
+
+
 def scenario_popup_closed(home):
     """Closing the popup during the wait does not stop the upload."""
     app = Utility(home)
     try:
         open_template_1(app)
-        click(*SAVE_DEVICE)
-        wait_dialog("popup-asking")
-        app.set_mark()
-        click(*POPUP_NEXT)
-        wait_dialog("popup-waiting", timeout=1.5)
-        click(*POPUP_CLOSE)
-        wait_until(lambda: "device num:" not in app.since_mark()
-                   and dialog_state(Frame()) is None, 1.5, "the popup to hide before the wait ends")
+        close_popup_in_wait(app)
         app.wait_for_log("sendListAmountClose ok.")
         wait_dialog("alert-success")
+        expect_closed_during_wait(app)
         record = lists()
         if len(record) != 1:
             fail("expected one list, the switch has %d" % len(record))
         expect_list(record[0], TEMPLATE_1, (0, 0, 0))
+        dismiss_alert()
+    finally:
+        app.stop()
+
+
+def scenario_busy_pointer(home):
+    """The switch answers slowly (but in time): with the popup closed
+    during the wait, the pointer over the editor turns busy while the
+    arrangement is sent, and back once the result shows."""
+    app = Utility(home)
+    try:
+        open_template_1(app)
+        # An empty cell: its add tile shows once the pointer's arrival over
+        # it has been handled, and with it the pointer's shape there (read
+        # before that, the picture may still be the last control's).
+        over_grid = cell_body(3, 5)
+
+        def add_tile_under_pointer():
+            # The tile's orange frame crosses the pointer's row on both sides.
+            frame = Frame()
+            x, y = over_grid
+            return any(orva_driver.is_orange(frame.pixel(x + dx, y)) for dx in range(-170, 171))
+
+        def rest_over_grid():
+            xdo("mousemove", "--sync", *over_grid)
+            wait_until(add_tile_under_pointer, 10, "the add tile under the pointer")
+        rest_over_grid()
+        idle = orva_driver.cursor_picture()
+        close_popup_in_wait(app)
+        rest_over_grid()
+        # Judged when the version query had not yet begun by the time the
+        # picture was read (a busy machine may take the whole wait first).
+        before_sending = orva_driver.cursor_picture()
+        if "device num:" not in app.since_mark() and before_sending != idle:
+            fail("the pointer over the editor changed before the sending began")
+        wait_until(lambda: orva_driver.cursor_picture() != idle, 10,
+                   "the pointer over the editor to show that the switch is being written to")
+        wait_until(lambda: dialog_state(Frame()) in ("alert-success", "alert-failure"), 20, "the upload's result")
+        expect_closed_during_wait(app)
+        xdo("mousemove", "--sync", *over_grid)
+        wait_until(lambda: orva_driver.cursor_picture() == idle, 5, "the pointer to be the arrow again")
         dismiss_alert()
     finally:
         app.stop()
@@ -903,6 +968,148 @@ def scenario_open_refused(home):
         app.stop()
 
 
+def add_tiles(zoom_value):
+    """The cells wholly in sight (the grid scrolled to its corner) whose
+    tile has the add tile's orange frame, at the zoom value given."""
+    z = 0.597 + 0.403 * zoom_value / 100
+    frame = Frame()
+    found = []
+    for row in range(1, 12):
+        for col in range(1, 12):
+            x = orva_driver.GRID_X + round((col - 1) * orva_driver.PITCH * z) + 1
+            y = orva_driver.GRID_Y + round(((row - 1) * orva_driver.PITCH + 76) * z)
+            inside = x + orva_driver.PITCH * z < orva_driver.SIDE_X - 15 and y + 76 * z < 700
+            if inside and orva_driver.is_orange(frame.pixel(x, y)):
+                found.append((row, col))
+    return found
+
+
+def scenario_add_tile(home):
+    """The pointer rests over an empty cell while the zoom changes from the
+    keyboard: the cells move under it, and only the one now under the
+    pointer may show the add tile."""
+    app = Utility(home)
+    try:
+        wait_home(app)
+        click(*NEW_BUTTON)
+        wait_editor(app)
+        click(*orva_driver.RATIO_BOX)
+        resting = cell_body(4, 5)
+        xdo("mousemove", "--sync", *resting)
+        wait_until(lambda: add_tiles(100) == [(4, 5)], 5, "the add tile under the pointer")
+        # Out to 60, where the pointer rests over the cell (4, 6), and in to
+        # 150, where it rests over (3, 4).
+        for steps, value, under in ((["Down"] * 40, 60, (4, 6)), (["Up"] * 90, 150, (3, 4))):
+            keys(*steps)
+            wait_still()
+            tiles = add_tiles(value)
+            if tiles not in ([], [under]):
+                fail("zoomed to %d under the resting pointer, add tiles show at %s; the pointer is over %s"
+                     % (value, tiles, under))
+    finally:
+        app.stop()
+
+
+def scenario_language_list(home):
+    """The language list's drop-down shows its ten entries without
+    scrolling (no scroll mark), in rows of one height, each entry centred."""
+    app = Utility(home)
+    try:
+        wait_home(app)
+        click(*orva_driver.LANGUAGE_LIST)
+        popup = wait_until(orva_driver.popup_windows, 5, "the language list's drop-down")[0]
+        wait_still()
+        park_pointer()
+        wait_still()
+        frame = Frame()
+        x0, y0, w, h = popup[2], popup[3], popup[4], popup[5]
+        dark = sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
+                   if max(frame.pixel(x, y)) < 40)
+        if dark:
+            fail("the drop-down (%dx%d) shows %d black pixels: a scroll mark" % (w, h, dark))
+        # The first row is the current one (white on blue); below it the
+        # entries' dark blue text on white, one band of text per row.
+        text = near(orva_driver.DARK_BLUE, 60)
+        bands = []
+        for y in range(y0 + 1, y0 + h - 1):
+            xs = [x for x in range(x0 + 1, x0 + w - 1) if text(frame.pixel(x, y))]
+            light = sum(1 for x in range(x0 + 1, x0 + w - 1) if min(frame.pixel(x, y)) > 200)
+            if xs and light > w // 2:
+                if bands and bands[-1][1] >= y - 3:
+                    bands[-1][1] = y
+                    bands[-1][2] = min(bands[-1][2], xs[0])
+                    bands[-1][3] = max(bands[-1][3], xs[-1])
+                else:
+                    bands.append([y, y, xs[0], xs[-1]])
+        if len(bands) != 9:
+            fail("expected the nine entries below the current one, found %d bands of text: %s" % (len(bands), bands))
+        centre = x0 + w / 2
+        off = [round((b[2] + b[3]) / 2 - centre) for b in bands]
+        if any(abs(o) > 3 for o in off):
+            fail("the entries are not centred: their middles lie %s pixels from the drop-down's" % off)
+        tops = [b[0] for b in bands]
+        steps = set(b - a for a, b in zip(tops, tops[1:]))
+        middles = [(b[0] + b[1]) / 2 for b in bands]
+        pitch = set(round(b - a) for a, b in zip(middles, middles[1:]))
+        if max(pitch) - min(pitch) > 2:
+            fail("the rows are not of one height: text %s apart (tops %s)" % (sorted(pitch), sorted(steps)))
+        keys("Escape")
+    finally:
+        app.stop()
+
+
+def file_dialog_name(title, name):
+    """Types `name` (no folder) into the file dialog `title` and takes it."""
+    dialog = wait_until(lambda: visible_windows(title), 10, "the file dialog %r" % title)[0]
+    xdo("windowfocus", "--sync", dialog[0])
+    wait_still()                                 # the dialog has drawn its file list and name field
+    type_text(name)
+    keys("Return")
+    wait_until(lambda: not visible_windows(title), 5, "the file dialog %r to close" % title)
+
+
+def scenario_dialog_folder(home):
+    """Started from a folder of its own, each run's first file dialog opens
+    in the profile folder: a bare name is saved there, and found there by
+    the first "Open" of the next run."""
+    start_folder = os.path.join(home, "started here")
+    os.makedirs(start_folder)
+    profiles = os.path.join(home, "Documents", orvatest.ORGANISATION, NAME)
+    saved = os.path.join(profiles, "first save.dl")
+    first = Utility(home, "first.log", cwd=start_folder)
+    try:
+        wait_home(first)
+        click(*NEW_BUTTON)
+        wait_editor(first)
+        place(2, 2)
+        choose_resolution("1920 * 1080")
+        park_pointer()
+        click(*SAVE_LOCAL)
+        wait_dialog("confirm")
+        click(*CONFIRM_LEFT)                     # "Save as"
+        file_dialog_name("Input the file name", "first save")
+        wait_dialog("alert-success")
+        if not os.path.isfile(saved):
+            fail("the first save did not go to the profile folder %s: it holds %s, the start folder %s"
+                 % (profiles, os.listdir(profiles) if os.path.isdir(profiles) else "nothing",
+                    os.listdir(start_folder)))
+        dismiss_alert()
+    finally:
+        first.stop()
+
+    second = Utility(home, "second.log", cwd=start_folder)
+    try:
+        wait_home(second)
+        click(*OPEN_BUTTON)
+        file_dialog_name("Select a file", "first save.dl")
+        wait_until(lambda: dialog_state(Frame()) is not None or orva_driver.in_editor(Frame()), 10,
+                   "the editor or an alert after opening")
+        if dialog_state(Frame()) is not None or not monitor_at(2, 2):
+            fail("the first Open of a run did not find the profile in the profile folder")
+    finally:
+        second.stop()
+
+
 SCENARIOS = {
     "upload": scenario_upload,
     "template": scenario_template,
@@ -910,6 +1117,7 @@ SCENARIOS = {
     "refused-twice": scenario_refused_twice,
     "refusing": scenario_refusing,
     "popup-closed": scenario_popup_closed,
+    "busy-pointer": scenario_busy_pointer,
     "unplugged": scenario_unplugged,
     "stalled": scenario_stalled,
     "stalled-start": scenario_stalled_start,
@@ -920,6 +1128,9 @@ SCENARIOS = {
     "quit-home": scenario_quit_home,
     "open-argument": scenario_open_argument,
     "open-refused": scenario_open_refused,
+    "dialog-folder": scenario_dialog_folder,
+    "add-tile": scenario_add_tile,
+    "language-list": scenario_language_list,
 }
 
 

@@ -8,6 +8,7 @@ window is 1280 x 720 at the screen's top-left corner; every position below is
 in screen pixels. Starting, waiting and stopping are tests/support/orvatest.py's.
 """
 
+import ctypes
 import json
 import os
 import subprocess
@@ -121,6 +122,50 @@ def is_sky_blue(c):
     return c[2] > 200 and 150 < c[1] < 215 and c[0] < 120
 
 
+class _CursorImage(ctypes.Structure):
+    # XFixesCursorImage of <X11/extensions/Xfixes.h>.
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort),
+                ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+
+def _library(name):
+    try:
+        return ctypes.CDLL(name)
+    except OSError:
+        print("the pointer's picture cannot be read without %s" % name)
+        orvatest.missing_package(name)
+
+
+def cursor_picture():
+    """The pointer's picture at this moment (XFixes), as (width, height,
+    pixels): what tells one pointer shape from another."""
+    x11 = _library("libX11.so.6")
+    xfixes = _library("libXfixes.so.3")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_CursorImage)
+    xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        fail("cannot open the X display %r" % os.environ.get("DISPLAY"))
+    try:
+        image = xfixes.XFixesGetCursorImage(display)
+        if not image:
+            fail("the X server gave no pointer picture")
+        try:
+            c = image.contents
+            return (c.width, c.height, tuple(c.pixels[i] for i in range(c.width * c.height)))
+        finally:
+            x11.XFree(image)
+    finally:
+        x11.XCloseDisplay(display)
+
+
 def screenshot(path):
     subprocess.run([IMPORT, "-window", "root", "-crop", "1280x720+0+0", "+repage", path], check=True)
 
@@ -206,6 +251,8 @@ def Utility(home, log_name="utility.log", **options):
 
 # Home page.
 NEW_BUTTON = (170, 225)
+OPEN_BUTTON = (170, 295)
+LANGUAGE_LIST = (1175, 71)
 RECENT_ROW_1 = (150, 390)
 CLOSE_CONTROL = (1255, 16)
 
@@ -225,6 +272,7 @@ HORIZONTAL_BUTTON = (SIDE_X + 45 + 27, 33 + 277 + 27)
 VERTICAL_BUTTON = (SIDE_X + 139 + 27, 33 + 277 + 27)
 SAVE_LOCAL = (SIDE_X + 119, 33 + 687 - 80 - 15)
 SAVE_DEVICE = (SIDE_X + 119, 33 + 687 - 80 + 20 + 15)
+RATIO_BOX = (1215, 431)
 SETTINGS_BUTTON = (215, 16)
 SETTINGS_ENTRY = {"acceleration": (215, 47), "position": (215, 76)}
 

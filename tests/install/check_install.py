@@ -83,10 +83,18 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
+def encryption_library(program, env):
+    """The path of the encryption library `program` loads, or None."""
+    ldd = subprocess.run(["ldd", os.path.realpath(program)], capture_output=True, text=True, env=env).stdout
+    library = [line for line in ldd.splitlines() if "libEncryptAPI" in line]
+    return os.path.realpath(library[0].split("=>")[-1].split()[0]) if library else None
+
+
 def check_tool(tool, appdir, thumbnailer):
-    """The installed tool writes and reads a profile with the installed library,
-    and the installed thumbnailer entry draws its preview as a file manager
-    runs it: the program found on PATH, no display."""
+    """The installed tool writes and reads a profile (with the library's own
+    container code, built into it; a shared library it loads is the installed
+    one), and the installed thumbnailer entry draws its preview as a file
+    manager runs it: the program found on PATH, no display."""
     with tempfile.TemporaryDirectory(prefix="orva-tool-") as work:
         doc = os.path.join(work, "layout.json")
         out = os.path.join(work, "layout.dl")
@@ -96,9 +104,8 @@ def check_tool(tool, appdir, thumbnailer):
             f.write(text)
         env = dict(os.environ)
         env.pop("LD_LIBRARY_PATH", None)
-        ldd = subprocess.run(["ldd", os.path.realpath(tool)], capture_output=True, text=True, env=env).stdout
-        library = [line for line in ldd.splitlines() if "libEncryptAPI" in line]
-        if not library or os.path.realpath(appdir) not in os.path.realpath(library[0].split("=>")[-1].split()[0]):
+        library = encryption_library(tool, env)
+        if library is not None and os.path.realpath(appdir) not in library:
             fail("command-line tool: the encryption library is not the installed one: %s" % library)
         made = subprocess.run([tool, "import", doc, out], capture_output=True, text=True, env=env)
         back = subprocess.run([tool, "export", out], capture_output=True, text=True, env=env)
@@ -138,6 +145,11 @@ def check_tree(args, root):
                 fail("utility: %s is not an ELF file" % exe)
         if not os.access(exe, os.X_OK):
             fail("utility: %s is not executable" % exe)
+        env = dict(os.environ)
+        env.pop("LD_LIBRARY_PATH", None)
+        library = encryption_library(exe, env)
+        if library is None or os.path.realpath(appdir) not in library:
+            fail("utility: the encryption library is not the installed one: %s" % library)
 
     # The launcher on PATH: a link that resolves to the utility inside the tree.
     launcher = os.path.join(bindir, args.launcher)

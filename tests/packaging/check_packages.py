@@ -7,7 +7,8 @@ into a temporary root:
     after the library's SONAME, the dependencies (the shlibs tools', and the
     QML modules of every import the screens use), lintian without errors;
   - every file in its place and nothing else;
-  - the programs run from the root against the packaged library; the -dev
+  - the programs run from the root, the utility against the packaged
+    library (the tool has the library's container code built in); the -dev
     package builds a C program through pkg-config;
   - the MIME database built from the package's XML names a profile written
     through the library's file container writer (the one the utility's save
@@ -228,9 +229,12 @@ def check_files(args, debs, roots, root):
         path = os.path.join(root, "usr/bin", link)
         check(os.path.islink(path) and os.path.realpath(path) == os.path.realpath(os.path.join(app, target)),
               "/usr/bin/%s does not lead to %s" % (link, target))
+    # The utility uses the library; the tool has the library's container code
+    # built in (it reads a profile from the bytes of one open).
     for program in (os.path.join(app, "rv480dl"), os.path.join(app, args.app_name)):
         dynamic = run(["readelf", "-d", program]).stdout
-        check("libEncryptAPI.so.1" in dynamic, "%s does not use the library" % program)
+        if program.endswith(args.app_name):
+            check("libEncryptAPI.so.1" in dynamic, "%s does not use the library" % program)
         check("RPATH" not in dynamic and "RUNPATH" not in dynamic,
               "%s carries a library search path; the library is in the system folder" % program)
 
@@ -260,10 +264,10 @@ def tool_env(root):
 
 
 def make_profiles(root, work):
-    """A profile written by the packaged tool (format 4, through the
-    library's EncryptByFilePath, the writer of the utility's save), and the
-    same container in formats 3 and 2, each read back by the tool.
-    Returns {name: path}."""
+    """A profile written by the packaged tool (format 4, with the library's
+    container writer built into it), and the same container in formats 3 and
+    2, each read back by the tool (the packaged library tells their formats
+    in check_dev). Returns {name: path}."""
     tool = os.path.join(root, "usr/bin/rv480dl")
     env = tool_env(root)
     folder = os.path.join(work, "profiles")
@@ -273,8 +277,6 @@ def make_profiles(root, work):
         f.write(DOCUMENT)
     written = os.path.join(folder, "desk.dl")
     made = run([tool, "import", doc, written], env=env)
-    ldd = run(["ldd", os.path.realpath(tool)], env=env).stdout
-    check(os.path.join(root, "usr/lib") in ldd, "the tool does not load the packaged library:\n" + ldd)
     if not check(made.returncode == 0, "rv480dl import: %s" % made.stderr):
         return {}
     data = open(written, "rb").read()

@@ -8,8 +8,8 @@ where a switch is needed.
 import ctypes
 import json
 import os
+import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import orvatest  # noqa: E402
@@ -39,14 +39,7 @@ def run(*args, switch=None, stdin=None):
 
 
 def check(condition, what, result=None):
-    if condition:
-        return
-    text = "FAIL: " + what
-    if result is not None:
-        text += "\n  exit %d\n  stderr: %s\n  stdout: %s" % (result.returncode, result.stderr.strip(),
-                                                           result.stdout.strip())
-    print(text)
-    FAILURES.append(what)
+    return orvatest.check(FAILURES, condition, what, result)
 
 
 def expect(result, code, what, stderr_line=None):
@@ -356,17 +349,128 @@ def test_access_denied(tmp):
         check("udev rule 70-orva-rv480dl.rules" in result.stderr, what + ": the message names the udev rule", result)
 
 
+def document_bytes(entry):
+    """The bytes of a document of the shared table: its text in UTF-8, or in
+    the encoding the entry names."""
+    encoding = entry.get("encoding", "utf-8")
+    codecs = {"utf-8": "utf-8", "utf-8-bom": "utf-8-sig", "utf-16le-bom": "utf-16-le", "utf-16be-bom": "utf-16-be",
+              "utf-16le": "utf-16-le"}
+    data = entry["text"].encode(codecs[encoding], "surrogatepass")
+    if encoding == "utf-16le-bom":
+        data = b"\xff\xfe" + data
+    elif encoding == "utf-16be-bom":
+        data = b"\xfe\xff" + data
+    return data
+
+
+def test_document_table(tmp):
+    """The table of documents the utility's own tests open: the tool accepts
+    and refuses the same ones, as a profile and as a document to import, and
+    writes what it accepts as the editor writes it."""
+    table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "documents.json")
+    with open(table, encoding="utf-8") as f:
+        entries = json.load(f)["documents"]
+    plain = os.path.join(tmp, "document.json")
+    profile = os.path.join(tmp, "document.dl")
+    imported = os.path.join(tmp, "imported.dl")
+    for entry in entries:
+        what = "the document \"%s\"" % entry["title"]
+        write(plain, document_bytes(entry), "wb")
+        protect_with_library(plain, profile)
+        code = 0 if entry["valid"] else 3
+        for command in ("show", "export"):
+            result = run(command, profile)
+            expect(result, code, "%s of %s" % (command, what))
+        result = run("import", "--force", plain, imported)
+        expect(result, code, "import of " + what)
+        if entry["valid"]:
+            check(run("export", imported).stdout == entry["canonical"] + "\n",
+                  "import of %s writes the editor's text" % what)
+
+
+def raw_run(*args, env=None):
+    """The tool with byte arguments; output as bytes."""
+    return subprocess.run([TOOL] + list(args), capture_output=True, timeout=60, env=env)
+
+
+def test_control_characters(tmp):
+    """Nothing from a document, a file name or a device reaches the terminal
+    as a control character."""
+    # Raw control characters inside a string are not JSON: refused.
+    raw = os.path.join(tmp, "raw.txt")
+    write(raw, EXAMPLE[:-2] + ',"note":"\x1b]0;owned\x07\x1b[2J"}]')
+    evil = os.path.join(tmp, "evil.dl")
+    protect_with_library(raw, evil)
+    for command in ("show", "export", "upload"):
+        result = run(command, evil)
+        expect(result, 3, command + " of a document with raw escape sequences", "The file is invalid.")
+        check("\x1b" not in result.stdout + result.stderr, command + ": no escape character printed", result)
+    # DEL and the C1 controls (CSI is one) are valid inside JSON strings;
+    # export writes them as \u escapes, which mean the same.
+    value = json.loads(EXAMPLE)
+    value[0]["note"] = "a\x7f\x9b2J\u0085b"
+    write(raw, json.dumps(value, ensure_ascii=False), "w")
+    c1 = os.path.join(tmp, "c1.dl")
+    protect_with_library(raw, c1)
+    result = raw_run("export", c1)
+    check(result.returncode == 0, "export of a document with DEL and C1 controls: exit status %d" % result.returncode)
+    text = result.stdout.decode("utf-8", "replace")
+    check(not any(c == "\x7f" or "\x80" <= c <= "\x9f" for c in text),
+          "export prints no DEL or C1 control: %r" % text)
+    check(json.loads(text) == value, "export's text still holds the same document: %r" % text)
+    # A file name with an escape sequence is shown escaped.
+    doc = os.path.join(tmp, "example.json")
+    write(doc, EXAMPLE)
+    named = os.path.join(tmp, "desk\x1b[2J\x07.dl")
+    expect(run("import", doc, named), 0, "import to a file name with an escape sequence")
+    for args in (["show", named], ["show", "--json", named], ["export", "--json", named],
+                 ["show", named + ".missing"], ["thumbnail", named, named + "\x1b.png"]):
+        result = run(*args)
+        check("\x1b" not in result.stdout + result.stderr and "\x07" not in result.stdout + result.stderr,
+              "%s of a file name with an escape sequence: printed as it stands" % args[0], result)
+    check("desk\\x1B[2J\\x07.dl" in run("show", named).stdout, "show names the file with its escapes visible")
+    # A device's product string.
+    result = run("list", "--verbose", switch=["--other-device", "Proto\x1b[2J\x9b31m"])
+    expect(result, 0, "list --verbose beside a device with escapes in its name")
+    check("\x1b" not in result.stderr and "\x9b" not in result.stderr and "Proto\\x1B[2J\\u009B31m" in result.stderr,
+          "list --verbose shows the device's name escaped", result)
+
+
+def test_latin1_names(tmp):
+    """A file name that is not UTF-8 (ISO 8859-1 "é") is opened and written;
+    messages show the byte escaped."""
+    folder = os.path.join(tmp.encode(), b"caf\xe9")
+    os.mkdir(folder)
+    doc = os.path.join(folder, b"r\xe9sum\xe9.json")
+    with open(doc, "w") as f:
+        f.write(EXAMPLE)
+    profile = os.path.join(folder, b"d\xe9sk.dl")
+    picture = os.path.join(folder, b"d\xe9sk.png")
+    result = raw_run(b"import", doc, profile)
+    check(result.returncode == 0 and os.path.isfile(profile), "import between Latin-1 file names: exit status %d, %r"
+          % (result.returncode, result.stderr))
+    for args in ((b"show", profile), (b"export", profile), (b"thumbnail", profile, picture),
+                 (b"show", b"--json", profile)):
+        result = raw_run(*args)
+        check(result.returncode == 0, "%s of a Latin-1 file name: exit status %d, %r"
+              % (args[0].decode(), result.returncode, result.stderr))
+        try:
+            (result.stdout + result.stderr).decode("utf-8")
+        except UnicodeDecodeError:
+            check(False, "%s of a Latin-1 file name prints bytes that are not UTF-8" % args[0].decode())
+    check(os.path.isfile(picture), "thumbnail to a Latin-1 file name writes it")
+    check("d\\xE9sk.dl" in raw_run(b"show", profile).stdout.decode("utf-8", "replace"),
+          "show names the Latin-1 file with its byte escaped")
+    result = raw_run(b"show", os.path.join(folder, b"missing\xe9.dl"))
+    check(result.returncode == 1 and b"missing\\xE9.dl" in result.stderr,
+          "a missing Latin-1 file is named with its byte escaped: %r" % result.stderr)
+
+
 def main():
-    for test in (test_help_and_usage, test_option_forms, test_import_show_export, test_import_refusals,
-                 test_unreadable_profiles, test_list, test_other_device_and_stall, test_access_denied):
-        with tempfile.TemporaryDirectory() as tmp:
-            print("--", test.__name__)
-            test(tmp)
-    if FAILURES:
-        print("%d check(s) failed" % len(FAILURES))
-        return 1
-    print("all checks passed")
-    return 0
+    return orvatest.run_checks((test_help_and_usage, test_option_forms, test_import_show_export,
+                                test_import_refusals, test_unreadable_profiles, test_list,
+                                test_other_device_and_stall, test_access_denied, test_document_table,
+                                test_control_characters, test_latin1_names), FAILURES)
 
 
 if __name__ == "__main__":

@@ -19,7 +19,6 @@ import signal
 import struct
 import subprocess
 import sys
-import tempfile
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -54,15 +53,7 @@ TEMPLATES = [
 
 
 def check(condition, what, result=None):
-    if condition:
-        return True
-    text = "FAIL: " + what
-    if result is not None:
-        text += "\n  exit %d\n  stderr: %s\n  stdout: %s" % (result.returncode, result.stderr.strip(),
-                                                           result.stdout.strip())
-    print(text)
-    FAILURES.append(what)
-    return False
+    return orvatest.check(FAILURES, condition, what, result)
 
 
 def document(monitors):
@@ -533,16 +524,8 @@ TEMPLATES_AS_MONITORS = [[(r, c, 0, 0, p) for r, c, p in t] for t in TEMPLATES]
 
 
 def main():
-    for test in (test_arrangements, test_port_names, test_no_display, test_refusals, test_sizes_and_usage,
-                 test_writing, test_thumbnailer_entry):
-        with tempfile.TemporaryDirectory() as tmp:
-            print("--", test.__name__)
-            test(Tool(tmp))
-    if FAILURES:
-        print("%d check(s) failed" % len(FAILURES))
-        return 1
-    print("all checks passed")
-    return 0
+    return orvatest.run_checks((test_arrangements, test_port_names, test_no_display, test_refusals,
+                                test_sizes_and_usage, test_writing, test_thumbnailer_entry), FAILURES, Tool)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@
 //                                 the first prints "first" and runs until
 //                                 stdin closes, answering each "ping" line on
 //                                 stdin with "pong" and printing "file HEX"
-//                                 (the UTF-8 bytes in hexadecimal) for each
+//                                 (the name's bytes in hexadecimal) for each
 //                                 profile a later start hands over
 //   PROBE_SINGLE=1 PROBE_SAVE=TARGET.dl PROBE_TEXT=T shellprobe
 //                                 a first instance that, on "go" on stdin,
@@ -21,6 +21,7 @@
 
 #include "fileencrypt.h"
 #include "fileio.h"
+#include "localfilename.h"
 #include "qsingleapplication.h"
 #include "regedit.h"
 
@@ -73,7 +74,7 @@ int main(int argc, char *argv[])
         std::printf("first\n");
         std::fflush(stdout);
         QObject::connect(&app, &QSingleApplication::fileRequested, &app, [](const QString &path) {
-            std::printf("file %s\n", path.toUtf8().toHex().constData());
+            std::printf("file %s\n", localfilename::toBytes(path).toHex().constData());
             std::fflush(stdout);
         });
         const QString saveTarget = qEnvironmentVariable("PROBE_SAVE");

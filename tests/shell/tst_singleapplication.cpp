@@ -41,6 +41,10 @@ private slots:
     void killedInstanceDoesNotBlock();
     void socketInTempFolderIsIgnored();
     void ownFolderWithoutRuntimeDir();
+    void nameNotInTheSystemEncoding_data();
+    void nameNotInTheSystemEncoding();
+    void squattedTempFolderWithoutRuntimeDir_data();
+    void squattedTempFolderWithoutRuntimeDir();
     void simultaneousStarts();
     void silentPeersDoNotBlock();
     void twoSessionsSaveAtOnce();
@@ -60,6 +64,7 @@ private:
     QScopedPointer<QTemporaryDir> m_tmp;
     QString m_run;      // the session's runtime folder
     QString m_temp;     // the temporary folder every user shares
+    QString m_cache;    // the user's cache folder
 };
 
 void tst_QSingleApplication::init()
@@ -68,6 +73,7 @@ void tst_QSingleApplication::init()
     QVERIFY(m_tmp->isValid());
     m_run = m_tmp->filePath(QStringLiteral("run"));
     m_temp = m_tmp->filePath(QStringLiteral("tmp"));
+    m_cache = m_tmp->filePath(QStringLiteral("cache"));
     QVERIFY(QDir().mkpath(m_run));
     QVERIFY(QDir().mkpath(m_temp));
     QVERIFY(QFile::setPermissions(m_run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
@@ -85,6 +91,7 @@ QProcessEnvironment tst_QSingleApplication::environment() const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), m_temp);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_run);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_cache);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("PROBE_SINGLE"), QStringLiteral("1"));
     env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
@@ -421,7 +428,7 @@ void tst_QSingleApplication::ownFolderWithoutRuntimeDir()
     QProcess first;
     startFirst(first, env);
 
-    const QString own = m_temp + QStringLiteral("/orva-rv480dl-") + QString::number(::geteuid());
+    const QString own = m_cache + QStringLiteral("/orva-rv480dl");
     struct stat st {};
     QCOMPARE(::lstat(QFile::encodeName(own).constData(), &st), 0);
     QVERIFY(S_ISDIR(st.st_mode));
@@ -435,6 +442,91 @@ void tst_QSingleApplication::ownFolderWithoutRuntimeDir()
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("second"));
     stopFirst(first);
+}
+
+void tst_QSingleApplication::nameNotInTheSystemEncoding_data()
+{
+    QTest::addColumn<QByteArray>("argument");
+    QTest::addColumn<QByteArray>("path");
+    // An ISO 8859-1 "é" (the byte 0xE9) in a UTF-8 system.
+    const QByteArray path("/srv/caf\xE9 " "d\xE9sk.dl");
+    QTest::newRow("a path") << path << path;
+    QTest::newRow("a file URL") << QByteArray("file:///srv/caf%E9%20d%E9sk.dl") << path;
+}
+
+// A name the system's encoding cannot hold reaches the running instance with
+// its own bytes.
+void tst_QSingleApplication::nameNotInTheSystemEncoding()
+{
+    QFETCH(QByteArray, argument);
+    QFETCH(QByteArray, path);
+    QProcess first;
+    startFirst(first);
+    // The bytes go through a file: a process's arguments are text here.
+    const QString holder = m_tmp->filePath(QStringLiteral("argument"));
+    {
+        QFile file(holder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(argument);
+    }
+    QProcess second;
+    second.setProcessEnvironment(environment());
+    second.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(cat \"$1\")\""),
+                                             probe(), holder});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("second"));
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += first.readAllStandardOutput(), out.contains("file ") && out.endsWith('\n')),
+                             10000);
+    const QByteArray line = out.mid(out.indexOf("file ") + 5).split('\n').first();
+    QCOMPARE(QByteArray::fromHex(line), path);
+    stopFirst(first);
+}
+
+void tst_QSingleApplication::squattedTempFolderWithoutRuntimeDir_data()
+{
+    QTest::addColumn<QString>("squat");
+    // What another user can put first at the name a folder in the shared
+    // temporary folder would have.
+    QTest::newRow("a folder of another user") << "folder";
+    QTest::newRow("a link to another user's folder") << "link";
+    QTest::newRow("a file") << "file";
+}
+
+// Without a runtime folder the guard still holds, whatever another user
+// made first in the shared temporary folder: the second start finds the
+// first and hands over its file.
+void tst_QSingleApplication::squattedTempFolderWithoutRuntimeDir()
+{
+    QFETCH(QString, squat);
+    const QByteArray name = QFile::encodeName(m_temp) + "/orva-rv480dl-" + QByteArray::number(::geteuid());
+    if (squat == QLatin1String("folder")) {
+        QCOMPARE(::mkdir(name.constData(), 0700), 0);
+        // Another user's when the test may give it away; the test's own
+        // otherwise, with others let in, which is as unusable.
+        if (::geteuid() != 0 || ::chown(name.constData(), 65534, 65534) != 0)
+            QCOMPARE(::chmod(name.constData(), 0777), 0);
+    } else if (squat == QLatin1String("link")) {
+        QCOMPARE(::symlink("/", name.constData()), 0);
+    } else {
+        QFile file(QFile::decodeName(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QProcessEnvironment env = environment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QProcess first;
+    first.setProcessChannelMode(QProcess::SeparateChannels);
+    startFirst(first, env);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(probe(), {QStringLiteral("/tmp/handed.dl")});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("second"));
+    QByteArray out;
+    QCOMPARE(waitForFiles(first, out, 1), QStringList {QStringLiteral("/tmp/handed.dl")});
+    stopFirst(first);
+    QVERIFY2(!first.readAllStandardError().contains("without the guard"), "the first instance ran without it");
 }
 
 void tst_QSingleApplication::simultaneousStarts()

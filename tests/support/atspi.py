@@ -281,7 +281,11 @@ class App:
     def _find(self):
         if not self.program.running():
             fail("the utility ended (status %s):\n%s" % (self.program.process.returncode, self.program.tail()))
-        for a in children(desktop()):
+        # The client keeps the desktop's list of applications and updates
+        # it from the registry's signals, which it reads only while it waits
+        # for an answer of its own; a list read before the utility came
+        # would stay as it was. Asked afresh each time.
+        for a in children(fresh(desktop())):
             try:
                 if a.get_process_id() == self.program.pid and children(a):
                     return a

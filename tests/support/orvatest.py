@@ -20,6 +20,7 @@ place), so they run the same from ctest and from the screenshot tools.
 """
 
 import atexit
+import faulthandler
 import json
 import os
 import shutil
@@ -146,20 +147,47 @@ class private_home:
         return False
 
 
+def print_logs(home):
+    """The last lines of every log a scenario left in its home."""
+    for log in sorted(f for f in os.listdir(home) if f.endswith(".log")):
+        with open(os.path.join(home, log), errors="replace") as f:
+            print("---- %s (last lines)\n%s" % (log, "\n".join(f.read().splitlines()[-30:])))
+
+
+# A scenario still running after this many seconds is stuck: it is ended
+# with a failure that shows where it waited, before the test's own time
+# limit (ctest's TIMEOUT, which prints nothing of it) runs out.
+SCENARIO_LIMIT = float(os.environ.get("ORVA_SCENARIO_LIMIT", "80"))
+
+
+def _stuck(name, home, limit):
+    print("FAIL: %s: still running after %.0f s; where it waits:" % (name, limit))
+    sys.stdout.flush()
+    faulthandler.dump_traceback(file=sys.stdout, all_threads=True)
+    print_logs(home)
+    sys.stdout.flush()
+    stop_all()
+    os._exit(1)
+
+
 def run_scenario(name, scenario, prefix):
     """Runs `scenario(home)` in a private home and returns the exit status:
     0 when it passes; 1 on a Failure, printed with the last lines of every
-    log the scenario left in its home."""
+    log the scenario left in its home, or when it is stuck (see
+    SCENARIO_LIMIT)."""
     started = time.time()
     with private_home(prefix=prefix) as home:
+        watchdog = threading.Timer(SCENARIO_LIMIT, _stuck, (name, home, SCENARIO_LIMIT))
+        watchdog.daemon = True
+        watchdog.start()
         try:
             scenario(home)
         except Failure as e:
             print("FAIL: %s: %s" % (name, e))
-            for log in sorted(f for f in os.listdir(home) if f.endswith(".log")):
-                with open(os.path.join(home, log), errors="replace") as f:
-                    print("---- %s (last lines)\n%s" % (log, "\n".join(f.read().splitlines()[-30:])))
+            print_logs(home)
             return 1
+        finally:
+            watchdog.cancel()
     print("PASS: %s (%.1f s)" % (name, time.time() - started))
     return 0
 
@@ -350,6 +378,73 @@ def run_tool(command, vswitch=None, switch=None, timeout=60, **kwargs):
         print("the virtual switch cannot run here:\n" + result.stderr)
         sys.exit(SKIP)
     return result
+
+
+def check(failures, condition, what, result=None):
+    """Notes a failed check (with the run's exit status and output when
+    `result`, a finished run, is given) in `failures`; returns `condition`."""
+    if condition:
+        return True
+    text = "FAIL: " + what
+    if result is not None:
+        text += "\n  exit %d\n  stderr: %s\n  stdout: %s" % (result.returncode, result.stderr.strip(),
+                                                           (result.stdout or "").strip())
+    print(text)
+    failures.append(what)
+    return False
+
+
+def run_checks(tests, failures, make=lambda folder: folder):
+    """Runs each test function on `make` of a fresh temporary folder; the
+    tests append what failed to `failures`. Returns the exit status."""
+    for test in tests:
+        with tempfile.TemporaryDirectory() as tmp:
+            print("--", test.__name__)
+            test(make(tmp))
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("all checks passed")
+    return 0
+
+
+class Measured:
+    """The end of a run of run_measured(): exit status (None when it was
+    stopped at its deadline), standard output and error as text, seconds,
+    peak resident memory in KiB."""
+
+    def __init__(self, returncode, stdout, stderr, seconds, peak_kib):
+        self.returncode = returncode
+        self.stdout = stdout
+        self.stderr = stderr
+        self.seconds = seconds
+        self.peak_kib = peak_kib
+
+
+def run_measured(command, timeout, stdin=None, env=None, preexec_fn=None):
+    """Runs `command` to its end, or kills it after `timeout` seconds, and
+    measures its peak memory (the kernel's count for that one process)."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        start = time.monotonic()
+        process = subprocess.Popen(command, stdin=stdin if stdin is not None else subprocess.DEVNULL, stdout=out,
+                                   stderr=err, env=env, preexec_fn=preexec_fn)
+        deadline = start + timeout
+        killed = False
+        while True:
+            pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+            if pid == process.pid:
+                break
+            if not killed and time.monotonic() > deadline:
+                process.kill()
+                killed = True
+            time.sleep(0.005)
+        seconds = time.monotonic() - start
+        # Reaped here: the Popen object must not wait for it again.
+        process.returncode = os.waitstatus_to_exitcode(status)
+        out.seek(0)
+        err.seek(0)
+        return Measured(None if killed else process.returncode, out.read().decode(errors="replace"),
+                        err.read().decode(errors="replace"), seconds, usage.ru_maxrss)
 
 
 # ---------------------------------------------------------------------------

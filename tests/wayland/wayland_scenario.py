@@ -78,7 +78,13 @@ def _string(text):
 
 class VirtualPointer:
     """A client of the compositor holding one zwlr_virtual_pointer_v1 on its
-    seat. Messages are [object id][size << 16 | opcode][arguments]."""
+    seat. Messages are [object id][size << 16 | opcode][arguments].
+
+    The pointer is placed once at the layout's origin and moved by relative
+    motion from then on: an absolute position is a fraction of the output
+    that the compositor multiplies out again, which may land a hair below a
+    whole pixel and then be cut down by one; sums of whole relative steps
+    stay exact."""
 
     def __init__(self, socket_path, output):
         self._output = output
@@ -110,6 +116,9 @@ class VirtualPointer:
         self._pointer = self._new_id()
         self._send(manager, 0, struct.pack("<II", seat, self._pointer))  # create_virtual_pointer
         self._roundtrip()
+        self._send(self._pointer, 1, struct.pack("<IIIII", self._time(), 0, 0, *self._output))  # motion_absolute
+        self._frame()
+        self._at = (0, 0)
 
     def _new_id(self):
         self._next_id += 1
@@ -150,9 +159,12 @@ class VirtualPointer:
         self._roundtrip()
 
     def move(self, x, y):
-        """To (x, y) in the layout (the one output's pixels)."""
-        self._send(self._pointer, 1, struct.pack("<IIIII", self._time(), int(x), int(y), *self._output))
+        """To (x, y) in the layout (the one output's logical pixels)."""
+        x, y = int(x), int(y)
+        # motion: wl_fixed_t distances (24.8 fixed point).
+        self._send(self._pointer, 0, struct.pack("<Iii", self._time(), (x - self._at[0]) * 256, (y - self._at[1]) * 256))
         self._frame()
+        self._at = (x, y)
 
     def button(self, pressed):
         self._send(self._pointer, 2, struct.pack("<III", self._time(), BTN_LEFT, 1 if pressed else 0))
@@ -166,18 +178,33 @@ class VirtualPointer:
         self.button(False)
         time.sleep(0.1)
 
-    def drag(self, x, y, dx, dy, steps=8):
-        """Press at (x, y), move by (dx, dy) in steps, release."""
+    def drag(self, x, y, dx, dy, window_at, steps=8):
+        """Press at (x, y) on a window that asks the compositor to move it,
+        and drag the window by (dx, dy); window_at() is the window's place
+        as the compositor has it.
+
+        The compositor begins the move when the window's request arrives,
+        some time after the press, and motion before that moves nothing.
+        So the pointer first creeps a pixel at a time towards the target
+        until the window follows; the rest of the way is what is left of
+        (dx, dy) after the window's own travel so far. Each request is a
+        round trip: when it returns, the compositor has handled it and
+        placed the window."""
         self.move(x, y)
-        time.sleep(0.2)
         self.button(True)
-        time.sleep(0.2)
+        start = window_at()
+        step = (1 if dx > 0 else -1, 0) if dx else (0, 1 if dy > 0 else -1)
+        deadline = time.monotonic() + 10
+        while window_at() == start:
+            if time.monotonic() > deadline:
+                fail("the window at %s did not follow the pointer within 10 s of the press" % (start,))
+            x, y = x + step[0], y + step[1]
+            self.move(x, y)
+        now = window_at()
+        rest = (dx - (now[0] - start[0]), dy - (now[1] - start[1]))
         for i in range(1, steps + 1):
-            self.move(x + dx * i // steps, y + dy * i // steps)
-            time.sleep(0.03)
-        time.sleep(0.1)
+            self.move(x + rest[0] * i // steps, y + rest[1] * i // steps)
         self.button(False)
-        time.sleep(0.2)
 
     def close(self):
         self._socket.close()
@@ -342,7 +369,7 @@ def probe_moves(sway, pointer, folder, probe):
     try:
         rect = placed(sway, program.pid, "the probe window", (400, 300))
         x, y = rect[0] + 200, rect[1] + 150
-        pointer.drag(x, y, 150, 80)
+        pointer.drag(x, y, 150, 80, lambda: sway.window_of(program.pid)[3][:2])
         if "moved by the platform" not in program.text():
             fail("the probe's press did not start a move:\n" + program.tail())
         expect_moved(sway, program.pid, rect, (150, 80), "the probe window")
@@ -431,7 +458,7 @@ def moved_window(sway, pointer, app):
     looks(sway, rect, ui.on_home_page, "the home page")
 
     # An empty part of the header.
-    pointer.drag(rect[0] + 600, rect[1] + 10, 100, 60)
+    pointer.drag(rect[0] + 600, rect[1] + 10, 100, 60, lambda: sway.window_of(app.pid)[3][:2])
     rect = expect_moved(sway, app.pid, rect, (100, 60), "a drag of the home page's header")
     if "window drag: moved by the platform" not in app.text():
         fail("the drag was not handed to the compositor:\n" + app.tail())
@@ -440,7 +467,7 @@ def moved_window(sway, pointer, app):
     pointer.click(rect[0] + ui.NEW_BUTTON[0], rect[1] + ui.NEW_BUTTON[1])
     looks(sway, rect, ui.in_editor, "the editor")
     # The side panel below its controls.
-    pointer.drag(rect[0] + ui.SIDE_X + 100, rect[1] + 33 + 470, -80, -40)
+    pointer.drag(rect[0] + ui.SIDE_X + 100, rect[1] + 33 + 470, -80, -40, lambda: sway.window_of(app.pid)[3][:2])
     rect = expect_moved(sway, app.pid, rect, (-80, -40), "a drag of the editor's side panel")
     looks(sway, rect, ui.in_editor, "the editor after the drag")
 

@@ -195,7 +195,14 @@ typedef struct EncryptApiTextBuffer {
  * keeps its old bytes (or stays absent) and no temporary file remains.  Plain
  * text and private keys are created 0600; other files get 0666 less the umask,
  * or the permissions of the file they replace.  A symbolic link at the
- * destination is replaced itself; its target is never written.
+ * destination is replaced itself; its target is never written.  Only a
+ * regular file is replaced: a folder, device, FIFO or socket at the
+ * destination fails the function with its failure code and is left as it
+ * is.  A link among the folders of the destination's path is followed only
+ * where the kernel's rule for links in sticky world-writable folders
+ * (fs.protected_symlinks) would follow it, whether that rule is on or not:
+ * another user's link there, unless it is the folder owner's, fails the
+ * function.
  */
 
 /* ---- Block layer --------------------------------------------------------- */

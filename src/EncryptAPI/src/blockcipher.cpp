@@ -1,5 +1,6 @@
-// Block layer: the whole-buffer block functions, the CRC register routine,
-// the key derivation and the pad generator.
+// Block layer: the unit cipher, the CRC register routine, the key
+// derivation, the pad generator and the file and path helpers shared by the
+// library's functions. The exported block functions are in blockjob.cpp.
 
 #include "internal.h"
 
@@ -249,69 +250,3 @@ bool UnitCipher::run(const unsigned char *in, unsigned char *out, size_t length)
 }
 
 } // namespace encapi
-
-using namespace encapi;
-
-namespace {
-
-int32_t runBlockJob(const BlockCryptParams *params, bool encrypt)
-{
-    if (!params || !params->source || !params->key || !params->destination)
-        return 1;
-    const int32_t algorithm = params->algorithm;
-    if (algorithm == ENCRYPTAPI_ALG_NONE)
-        return 0;
-    if (algorithm == ENCRYPTAPI_ALG_DES) {
-        if (params->keySize != 56)
-            return 1;
-    } else if (algorithm == ENCRYPTAPI_ALG_AES) {
-        if (params->keySize != 128 && params->keySize != 192 && params->keySize != 256)
-            return 1;
-    } else {
-        return 1;
-    }
-
-    UnitCipher cipher;
-    if (!cipher.init(encrypt, algorithm, params->keySize, params->key))
-        return 1;
-
-    const size_t length = params->length;
-    if (algorithm == ENCRYPTAPI_ALG_DES) {
-        // Whole 8-byte blocks only; a remainder stays untouched.
-        const size_t whole = length / 8 * 8;
-        return cipher.run(params->source, params->destination, whole) ? 0 : 1;
-    }
-
-    const size_t whole = length / kUnit * kUnit;
-    if (whole > 0 && !cipher.run(params->source, params->destination, whole))
-        return 1;
-    const size_t rest = length - whole;
-    if (rest > 0) {
-        // The final partial block is zero-filled and written as a whole block.
-        unsigned char last[kUnit] = {};
-        std::memcpy(last, params->source + whole, rest);
-        const bool ok = cipher.run(last, params->destination + whole, kUnit);
-        OPENSSL_cleanse(last, sizeof last);
-        if (!ok)
-            return 1;
-    }
-    return 0;
-}
-
-} // namespace
-
-extern "C" {
-
-int32_t EncryptByBuf(const BlockCryptParams *params) noexcept
-{
-    const ErrorQueueScope errors;
-    return runBlockJob(params, true);
-}
-
-int32_t DecryptByBuf(const BlockCryptParams *params) noexcept
-{
-    const ErrorQueueScope errors;
-    return runBlockJob(params, false);
-}
-
-} // extern "C"

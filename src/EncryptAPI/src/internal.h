@@ -4,6 +4,7 @@
 #define ENCRYPTAPI_INTERNAL_H
 
 #include "EncryptApi.h"
+#include "replacingfile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -63,44 +64,6 @@ int pathUnits(const char16_t *path);
 long long readFull(int fd, void *buffer, size_t length);
 long long preadFull(int fd, void *buffer, size_t length, long long offset);
 bool writeFull(int fd, const void *buffer, size_t length);
-
-// A file written the way the program's own saves are: under a temporary name
-// in the destination's folder (created exclusively, so no planted link is
-// followed), synced, renamed over the destination, and the folder synced.
-// Until the rename the destination keeps its old bytes; a run that is not
-// committed leaves nothing behind.  A symbolic link at the destination is
-// replaced itself, its target is never written.
-class ReplacingFile {
-public:
-    enum Access {
-        Private,   // plain text or keys: 0600 whatever was there before
-        Shared,    // 0666 less the umask, or the permissions of the file replaced
-    };
-
-    ReplacingFile() = default;
-    ~ReplacingFile();
-    ReplacingFile(const ReplacingFile &) = delete;
-    ReplacingFile &operator=(const ReplacingFile &) = delete;
-
-    // Creates the temporary file for `destination` (a UTF-8 path).
-    bool open(const char *destination, Access access);
-    int fd() const { return fd_; }
-    // Syncs and closes the temporary file; false when any of it failed.
-    bool finish();
-    // Renames the finished file over the destination and syncs the folder.
-    bool replace();
-    bool commit() { return finish() && replace(); }
-    // Removes the temporary file (also done by the destructor).
-    void discard();
-
-    const char *temporaryPath() const { return temp_; }
-
-private:
-    int fd_ = -1;
-    bool pending_ = false;   // a temporary file exists under temp_
-    char destination_[kUtf8PathMax] = {};
-    char temp_[kUtf8PathMax + 32] = {};
-};
 
 // Creates a uniquely named file beside `destination` (exclusive create,
 // never through a link); the name goes to `temp`.  Returns the descriptor

@@ -180,12 +180,12 @@ int32_t AsymGetKey(AsymBufJob *job) noexcept
             return -1;
         }
     }
-    if (!privateFile.replace()) {
+    if (privateFile.replace() != ReplacingFile::Ok) {
         if (hadPrivate)
             ::unlink(backup);
         return -1;
     }
-    if (!publicFile.replace()) {
+    if (publicFile.replace() != ReplacingFile::Ok) {
         if (hadPrivate)
             ::rename(backup, kPrivateKeyFile);
         else

@@ -2,6 +2,8 @@
 
 #include "appinfo.h"
 #include "copyright.h"
+#include "documentbytes.h"
+#include "localfilename.h"
 #include "fileencrypt.h"
 #include "fileio.h"
 #include "profilerequests.h"
@@ -121,18 +123,24 @@ bool TestSupport::remove(const QString &relative) const
     return QFile::remove(QDir(m_home).filePath(relative));
 }
 
-QString TestSupport::writeProfile(const QString &relative, const QString &document) const
+QString TestSupport::writeProfile(const QString &relative, const QString &document, const QString &encoding) const
 {
     fileEncrypt protection;
     fileIo io;
     io.setSource(QUrl(protection.get_userappdata_path()));
     io.setText(document);
     io.write();
+    if (!encoding.isEmpty()) {
+        QFile plain(io.source().toLocalFile());
+        if (!plain.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || plain.write(documentBytes(document, encoding)) != documentBytes(document, encoding).size())
+            return QString();
+    }
     const QString path = QDir(m_home).filePath(relative);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!protection.encrypt_file(path))
         return QString();
-    return QUrl::fromLocalFile(path).toString();
+    return localfilename::urlText(path);
 }
 
 QString TestSupport::readAbsolute(const QString &path) const

@@ -98,8 +98,13 @@ public:
     // there is no such folder).
     Q_INVOKABLE QStringList fileNames(const QString &relativeFolder) const;
     // Protects a plain document into a profile file through the real
-    // writer, as the utility's save does; returns the file URL.
-    Q_INVOKABLE QString writeProfile(const QString &relative, const QString &document) const;
+    // writer, as the utility's save does; returns the file URL. A character
+    // U+DC80 to U+DCFF in `relative` stands for a byte of the name that is
+    // not valid in the system's encoding (localfilename.h). With an
+    // `encoding` of the shared table of documents, the plain text is stored
+    // in that encoding instead of the one the save uses.
+    Q_INVOKABLE QString writeProfile(const QString &relative, const QString &document,
+                                     const QString &encoding = QString()) const;
     Q_INVOKABLE void clearSettings() const;
     // A whole file by absolute path ("" when it cannot be read).
     Q_INVOKABLE QString readAbsolute(const QString &path) const;

@@ -41,13 +41,13 @@ Item {
             return root.Window.activeFocusItem
         }
 
-        // The Tab chain of the editor, in reading order, both ways.
+        // The Tab chain of the editor, in reading order, both ways: the
+        // port markers are one stop (the lit port's), as is the pair of
+        // orientation buttons (the lit one's).
         function test_tab_order() {
             openTemplate(12)
             var order = ["about_logo", "file_button", "settings_button", "cell_" + editor.m_index,
-                         "status_marker_1", "status_marker_2", "status_marker_3", "status_marker_4",
-                         "status_marker_5", "status_marker_6", "status_marker_7", "status_marker_8",
-                         "resolution_box", "horizontal_button", "vertical_button", "ratio_slider", "ratio_box"]
+                         "status_marker_1", "resolution_box", "horizontal_button", "ratio_slider", "ratio_box"]
             child("about_logo").forceActiveFocus()
             for (var i = 1; i < order.length; i++) {
                 keyClick(Qt.Key_Tab)
@@ -331,6 +331,7 @@ Item {
                 { tag: "Enter on the portrait button", item: "vertical_button", key: Qt.Key_Return, check: "portrait" },
                 { tag: "Space on the portrait button", item: "vertical_button", key: Qt.Key_Space, check: "portrait" },
                 { tag: "Enter on the landscape button changes nothing", item: "horizontal_button", key: Qt.Key_Return, check: "unchanged" },
+                { tag: "an arrow on the landscape button chooses portrait", item: "horizontal_button", key: Qt.Key_Right, check: "portrait" },
                 { tag: "Enter on the first port's marker", item: "status_marker_1", key: Qt.Key_Return, check: "marker" },
                 { tag: "Right on the ratio slider", item: "ratio_slider", key: Qt.Key_Right, check: "zoom" }
             ]
@@ -352,6 +353,7 @@ Item {
                 compare(main.is_saved, 0)
             } else if (data.check === "portrait") {
                 compare(editor.s_orientation, "v")
+                verify(child("vertical_button").activeFocus, "focus on " + focused())
                 compare([c.width, c.height, c.orientation], [1080, 1920, "v"])
                 compare(main.is_saved, 0)
             } else if (data.check === "unchanged") {

@@ -64,11 +64,25 @@ Item {
             profileRequests.frameShown()
             tryCompare(main, "ismain", 0)
             compare(String(main.filePath), url)
-            compare(JSON.stringify(main.filedata), first)
+            compare(main.filedata, JSON.parse(first))
             verify(!host.visible)
             // As "Open": the file heads the recent list.
             compare(JSON.parse(testSupport.setting("file-recent")).filelist[0].path, url)
             compare(profileRequests.take(), "")
+        }
+
+        // A name the system's encoding cannot hold (an ISO 8859-1 "é" in a
+        // UTF-8 system, carried as U+DC00 + its byte) still names its file:
+        // the window opens it, and keeps its URL with the byte encoded.
+        function test_name_not_in_the_system_encoding() {
+            var url = testSupport.writeProfile("profiles/caf\uDCE9.dl", first)
+            compare(url, "file://" + encodeURI(testSupport.home) + "/profiles/caf%E9.dl")
+            profileRequests.request(testSupport.home + "/profiles/caf\uDCE9.dl")
+            profileRequests.frameShown()
+            tryCompare(main, "ismain", 0)
+            verify(!host.visible, "no alert: " + main.alert_dialog_info.msg)
+            compare(String(main.filePath), url)
+            compare(main.filedata, JSON.parse(first))
         }
 
         function test_refused_file_gives_the_alert_of_open_data() {
@@ -129,7 +143,7 @@ Item {
                 return
             }
             tryVerify(function () { return String(main.filePath) === after })
-            compare(JSON.stringify(main.filedata), second)
+            compare(main.filedata, JSON.parse(second))
             verify(editor() !== oldEditor, "a new editor is built from the file")
             compare(editor().documentText(), second)
             compare(main.is_saved, 1)

@@ -80,7 +80,7 @@ Item {
             main.loadFile(url)
             verify(!host.visible, "no alert for a valid file")
             compare(String(main.filePath), url)
-            compare(JSON.stringify(main.filedata), example)
+            compare(main.filedata, JSON.parse(example))
             compare(editorSource(), "mainWidget.qml")
             // No plain or encrypted work file is left in the data folder.
             var left = testSupport.fileNames(testSupport.dataFolder)
@@ -95,12 +95,12 @@ Item {
             var path = testSupport.environment("ORVA_DOCUMENTS")
             verify(path !== "", "ORVA_DOCUMENTS names the table of documents")
             return JSON.parse(testSupport.readAbsolute(path)).documents.map(function (d) {
-                return { tag: d.title, text: d.text, valid: d.valid, canonical: d.canonical }
+                return { tag: d.title, text: d.text, encoding: d.encoding || "", valid: d.valid, canonical: d.canonical }
             })
         }
 
         function test_open_document(data) {
-            var url = testSupport.writeProfile("document.dl", data.text)
+            var url = testSupport.writeProfile("document.dl", data.text, data.encoding)
             verify(url !== "")
             main.filePath = "file:///tmp/current.dl"
             main.filedata = ""
@@ -227,7 +227,7 @@ Item {
             compare(list.currentIndex, 0)
             mouseDoubleClickSequence(row, 20, 10)
             compare(editorSource(), "mainWidget.qml")
-            compare(JSON.stringify(main.filedata), example)
+            compare(main.filedata, JSON.parse(example))
         }
 
         // The stored URL is decoded once: "%41" in a name stays "%41", and
@@ -253,7 +253,7 @@ Item {
             mouseDoubleClickSequence(list.itemAtIndex(0), 20, 10)
             verify(!host.visible, "no alert: " + main.alert_dialog_info.msg)
             compare(editorSource(), "mainWidget.qml")
-            compare(JSON.stringify(main.filedata), example)
+            compare(main.filedata, JSON.parse(example))
             // The editor moved the file to the top of the list: one entry.
             compare(JSON.parse(testSupport.setting("file-recent")).filelist.map(function (e) { return e.path }), [url])
             compare(String(main.filePath), url)

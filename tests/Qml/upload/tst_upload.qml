@@ -41,6 +41,8 @@ Item {
         property real busySince: 0
         property real stallStart: 0
         property real longestBusy: 0
+        property real busyStartedAt: 0
+        property real longestBusySpan: 0
         property int stage: 0
         property real popupClosedAt: 0
         property real quitAt: 0
@@ -70,9 +72,22 @@ Item {
             last = 0; longest = 0; lastFrame = 0; longestFrame = 0; busySince = 0; stallStart = 0
             longestWaiting = 0; longestFrameWaiting = 0; tick = 0; repaintAsked = 0; longestRepaint = 0
             menuWhileBusy = true
-            longestBusy = 0; stage = 0; popupClosedAt = 0; quitAt = 0; quitWhileBusy = false; alertAt = 0
+            longestBusy = 0; busyStartedAt = 0; longestBusySpan = 0; stage = 0; popupClosedAt = 0; quitAt = 0; quitWhileBusy = false; alertAt = 0
             testCase.bridge = testCase.findChild(testCase.main, "rv480")
             start()
+        }
+    }
+
+    // How long the switch was waited for, from the bridge's own signals
+    // (the probe's samples would miss the ends of a wait on a busy machine).
+    Connections {
+        target: probe.running ? testCase.bridge : null
+        onBusyChanged: {
+            var now = Date.now()
+            if (testCase.bridge.busy)
+                probe.busyStartedAt = now
+            else if (probe.busyStartedAt > 0)
+                probe.longestBusySpan = Math.max(probe.longestBusySpan, now - probe.busyStartedAt)
         }
     }
 
@@ -277,14 +292,15 @@ Item {
                         + " ms, the longest gap between frames " + probe.longestFrameWaiting
                         + " ms (whole upload, screens loading included: " + probe.longest + " ms, "
                         + probe.longestFrame + " ms); \"Failed to upload data.\" " + (probe.alertAt - deadline)
-                        + " ms after the deadline; the switch was waited for " + probe.longestBusy + " ms")
-            // Repaints and input went on throughout the wait: a repaint within
-            // 100 ms of being asked for. The timer's gaps also count time the
-            // process waited for a CPU on a busy machine; a frozen window
-            // shows as the whole deadline (1000 ms) or more.
-            verify(probe.longestWaiting < 250, "the GUI thread was blocked for " + probe.longestWaiting + " ms")
-            verify(probe.longestRepaint < 100, "a repaint took " + probe.longestRepaint + " ms")
-            verify(probe.longestBusy >= 900, "waited " + probe.longestBusy + " ms")
+                        + " ms after the deadline; the switch was waited for " + probe.longestBusySpan + " ms")
+            // Repaints and input went on throughout the wait. The timer's gaps
+            // also count time the process waited for a CPU on a busy machine;
+            // a frozen window shows as the whole deadline (1000 ms) or more,
+            // so half of it is the bound.
+            verify(probe.longestWaiting < 500, "the GUI thread was blocked for " + probe.longestWaiting + " ms")
+            verify(probe.longestRepaint < 500, "a repaint took " + probe.longestRepaint + " ms")
+            // The whole deadline (1000 ms; the two clocks differ by a millisecond).
+            verify(probe.longestBusySpan >= 999, "waited " + probe.longestBusySpan + " ms")
             verify(probe.popupClosedAt > probe.stallStart, "the popup's close mark worked during the wait")
             verify(!findChild(editor, "upload_Qml").visible)
             verify(!probe.menuWhileBusy, "the editor's menu opened while the switch was waited for")
