@@ -31,6 +31,8 @@ void Uploader::setDevice(RV480Data *device)
     if (m_device) {
         connect(m_device, &RV480Data::completed, this,
                 [this](RV480Data::Command command, bool ok) { completed(command, ok); });
+        // After the bridge's own handling of the command's end.
+        connect(m_device, &RV480Data::busyChanged, this, &Uploader::deviceIdle, Qt::QueuedConnection);
     }
     emit deviceChanged();
 }
@@ -76,6 +78,7 @@ bool Uploader::reset()
     if (busy())
         return false;
     m_wait.stop();
+    m_pendingVid = -1;
     m_portLimit = -1;
     setState(Idle);
     return true;
@@ -86,13 +89,30 @@ bool Uploader::connectDevice(int vid, int pid)
     if (busy() || !m_device)
         return false;
     m_wait.stop();
+    if (m_device->busy()) {
+        m_pendingVid = vid;
+        m_pendingPid = pid;
+        return false;
+    }
+    open(vid, pid);
+    return m_state == Waiting;
+}
+
+void Uploader::open(int vid, int pid)
+{
+    m_pendingVid = -1;
     if (m_device->open(ushort(vid), ushort(pid))) {
         setState(Waiting);
         m_wait.start(m_waitMs);
-        return true;
+        return;
     }
     setState(NotReady, upload::notReadyText());
-    return false;
+}
+
+void Uploader::deviceIdle()
+{
+    if (m_pendingVid >= 0 && m_device && !m_device->busy() && !busy())
+        open(m_pendingVid, m_pendingPid);
 }
 
 void Uploader::checkDeviceNum()

@@ -101,8 +101,10 @@ public:
 
     // The popup's next button: opens the switch; on success waits waitMs,
     // then runs checkDeviceNum(); on failure the state is NotReady and it
-    // may be pressed again. False when it did not open (or an upload is
-    // under way).
+    // may be pressed again. While another command of the bridge waits for
+    // the switch (the start's version query), the switch is opened as soon
+    // as that one has ended. False when it did not open now (or an upload
+    // is under way).
     Q_INVOKABLE bool connectDevice(int vid, int pid);
     // After the wait: validates the arrangement again (it may have changed
     // meanwhile), asks the switch for its version, and decides: too wide,
@@ -142,6 +144,8 @@ private:
     void setState(State state, const QString &message = QString());
     void finish(Step step);
     void completed(int command, bool ok);
+    void open(int vid, int pid);
+    void deviceIdle();
     void versionAnswered(bool ok);
     // The monitors of the model's monitor_list on ports up to portCount.
     void sendListed(int portCount);
@@ -155,6 +159,9 @@ private:
     QPointer<RV480Data> m_device;
     int m_waitMs = DefaultWaitMs;
     QTimer m_wait;
+    // An open asked for while the bridge was busy: the IDs, or -1.
+    int m_pendingVid = -1;
+    int m_pendingPid = -1;
     State m_state = Idle;
     int m_portLimit = -1;
     QString m_message;

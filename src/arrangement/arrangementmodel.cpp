@@ -4,11 +4,12 @@
 #include "arrangementmodel.h"
 
 #include "fileencrypt.h"
+#include "outputfile.h"
+#include "profilefile.h"
 #include "uploadplan.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,9 +17,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <fcntl.h>
 #include <limits>
-#include <unistd.h>
 
 namespace {
 
@@ -140,10 +139,27 @@ QVector<int> resolutionOf(const QString &text)
     return {whole(w), whole(h)};
 }
 
+// A value a screen hands over as the engine's own value (a script array or
+// object) as a plain list or map; anything else as it is.
+QVariant plainValue(const QVariant &value)
+{
+    static const int scriptValue = QMetaType::type("QJSValue");
+    if (scriptValue == QMetaType::UnknownType || value.userType() != scriptValue)
+        return value;
+    // The engine registers these conversions.
+    if (value.canConvert<QVariantList>()) {
+        const QVariantList list = value.value<QVariantList>();
+        if (!list.isEmpty() || value.value<QVariantMap>().isEmpty())
+            return list;
+    }
+    return value.value<QVariantMap>();
+}
+
 // The document a screen hands over, as JSON: text is parsed, a value a
 // screen holds converted; nothing usable gives an undefined value.
-QJsonValue documentValue(const QVariant &document)
+QJsonValue documentValue(const QVariant &given)
 {
+    const QVariant document = plainValue(given);
     if (document.userType() == QMetaType::QString || document.userType() == QMetaType::QByteArray) {
         QJsonParseError error{};
         const QJsonDocument json = QJsonDocument::fromJson(document.toByteArray(), &error);
@@ -152,26 +168,6 @@ QJsonValue documentValue(const QVariant &document)
         return json.isArray() ? QJsonValue(json.array()) : QJsonValue(json.object());
     }
     return QJsonValue::fromVariant(document);
-}
-
-// Writes the plain work file of the file protection, owner-only; nothing
-// of it is left when it cannot be written whole.
-bool writeWorkFile(const QByteArray &bytes)
-{
-    const QString path = fileEncrypt::plainWorkFilePath();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    QFile file;
-    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        if (fd >= 0)
-            ::close(fd);
-        return false;
-    }
-    bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    written = written && file.error() == QFileDevice::NoError;
-    if (!written)
-        QFile::remove(path);
-    return written;
 }
 
 const QVector<int> PlacementRoles = {
@@ -463,6 +459,15 @@ void ArrangementModel::setResolutionJson(const QString &text)
         return;
     m_resolutionJson = text;
     emit resolutionJsonChanged();
+}
+
+void ArrangementModel::setFiledata(const QVariant &given)
+{
+    const QVariant document = plainValue(given);
+    if (m_filedata == document)
+        return;
+    m_filedata = document;
+    emit filedataChanged();
 }
 
 void ArrangementModel::setAcceleration(int value)
@@ -850,11 +855,12 @@ bool ArrangementModel::load(const QVariant &document)
     setMonitorCount(0);
     setMonitorList({});
 
+    const QJsonValue value = hasDocument ? documentValue(document) : QJsonValue(QJsonValue::Undefined);
+    setFiledata(!hasDocument ? QVariant(QString()) : value.isUndefined() ? document : value.toVariant());
     if (hasDocument) {
         // The one element of the document, when it has a monitor list;
         // otherwise nothing is placed and the pointer settings are 0.
         QJsonObject profile;
-        const QJsonValue value = documentValue(document);
         const QJsonValue first = value.isArray() ? value.toArray().at(0) : QJsonValue(QJsonValue::Undefined);
         if (first.isObject() && first[QLatin1String("monitorlist")].isArray())
             profile = first.toObject();
@@ -921,26 +927,21 @@ bool ArrangementModel::loadTemplate(int number)
 
 ArrangementModel::Status ArrangementModel::open(const QString &url)
 {
-    fileEncrypt protection;
-    const QString path = fileEncrypt::urlToLocalPath(url);
-    if (!protection.decrypt_file(path))
-        return QFile::exists(path) ? Invalid : Unreadable;
-    QFile plain(fileEncrypt::plainWorkFilePath());
-    QByteArray bytes;
-    const bool read = plain.open(QIODevice::ReadOnly);
-    if (read)
-        bytes = plain.readAll();
-    plain.close();
-    protection.delete_tempfile();
-    if (!read)
+    const profilefile::Profile profile = profilefile::read(fileEncrypt::urlToLocalBytes(url));
+    switch (profile.status) {
+    case profilefile::Status::Ok:
+        break;
+    case profilefile::Status::Unreadable:
+        qDebug().noquote() << url << "cannot be read:" << profile.reason;
         return Unreadable;
-    QString reason;
-    if (!arrangement::parseDocument(bytes, nullptr, &reason)) {
-        qDebug().noquote() << path << "is no profile:" << reason;
+    case profilefile::Status::Refused:
+    case profilefile::Status::Invalid:
+        qDebug().noquote() << url << "is no profile:" << profile.reason;
         return Invalid;
     }
-    // Built from the text as it is: the first monitor it lists is selected.
-    load(QString::fromUtf8(bytes));
+    // Built from the document as it stands in the file: the first monitor
+    // it lists is selected.
+    load(QVariant(profile.json.toVariantList()));
     return Ok;
 }
 
@@ -960,9 +961,13 @@ QString ArrangementModel::document() const
 ArrangementModel::Status ArrangementModel::save(const QString &url)
 {
     reCalculationPosition();
-    // A document that did not reach the work file whole is not saved.
-    if (!writeWorkFile(document().toUtf8()) || !fileEncrypt().encrypt_file(fileEncrypt::urlToLocalPath(url)))
+    QString reason;
+    const outputfile::Result written = outputfile::writeProfile(fileEncrypt::urlToLocalBytes(url), document().toUtf8(),
+                                                                outputfile::Options(), &reason);
+    if (written != outputfile::Result::Written) {
+        qDebug().noquote() << "cannot write" << url << ":" << reason;
         return Unwritable;
+    }
     markSaved();
     return Ok;
 }
@@ -971,15 +976,11 @@ bool ArrangementModel::loadResolutionResource(const QString &path)
 {
     const QString source = path.isEmpty()
             ? QCoreApplication::applicationDirPath() + QStringLiteral("/resolution.res") : path;
-    fileEncrypt protection;
-    if (!protection.decrypt_file(source))
+    const profilefile::Profile resource = profilefile::readProtected(fileEncrypt::urlToLocalBytes(source));
+    if (resource.status != profilefile::Status::Ok) {
+        qDebug().noquote() << source << "is not read:" << resource.reason;
         return false;
-    QFile plain(fileEncrypt::plainWorkFilePath());
-    const bool read = plain.open(QIODevice::ReadOnly);
-    const QString text = read ? QString::fromUtf8(plain.readAll()) : QString();
-    plain.close();
-    protection.delete_tempfile();
-    if (read)
-        setResolutionJson(text);
-    return read;
+    }
+    setResolutionJson(QString::fromUtf8(resource.text));
+    return true;
 }

@@ -15,9 +15,9 @@
 // disabled exactly while a placed monitor uses the port (portFree), and
 // record 0 ("Unselected") never is.
 //
-// Profiles are opened and saved here as well, from and to the same bytes
-// the rv480dl tool reads and writes (arrangement.h), through the layout
-// file protection (fileencrypt.h).
+// Profiles are opened and saved here as well, with the reader and the
+// writer the rv480dl tool uses (profilefile.h, outputfile.h): the document
+// never passes through a work file, and never has to reach the screens.
 
 #include "arrangement.h"
 
@@ -122,6 +122,12 @@ class ArrangementModel : public QAbstractListModel
     // False from the building of a grid and a successful save or upload to
     // the next edit.
     Q_PROPERTY(bool modified READ isModified NOTIFY modifiedChanged)
+    // The same as the main window's flag: 1 saved, 0 modified.
+    Q_PROPERTY(int is_saved READ isSaved WRITE setSaved NOTIFY modifiedChanged)
+    // The document the grid was last built from, as parsed (an array with
+    // one object), or "" for a new arrangement. Writing it changes nothing
+    // until load(filedata) builds the grid from it.
+    Q_PROPERTY(QVariant filedata READ filedata WRITE setFiledata NOTIFY filedataChanged)
     // The pointer settings saved and uploaded with the arrangement.
     Q_PROPERTY(int acceleration_flag READ acceleration WRITE setAcceleration NOTIFY acceleration_flagChanged)
     Q_PROPERTY(int mouse_speed READ speed WRITE setSpeed NOTIFY mouse_speedChanged)
@@ -176,6 +182,10 @@ public:
     QString resolutionJson() const { return m_resolutionJson; }
     void setResolutionJson(const QString &text);
     bool isModified() const { return m_modified; }
+    int isSaved() const { return m_modified ? 0 : 1; }
+    void setSaved(int saved) { setModified(saved == 0); }
+    QVariant filedata() const { return m_filedata; }
+    void setFiledata(const QVariant &document);
     int acceleration() const { return m_acceleration; }
     void setAcceleration(int value);
     int speed() const { return m_speed; }
@@ -236,24 +246,30 @@ public:
     // Builds the grid from a document: JSON text or the value a screen
     // holds (an array with one object), read leniently as the editor
     // always has (see the source); "" builds a new, empty arrangement.
-    // The grid is marked saved. Returns false for "".
+    // The grid is marked saved and filedata holds the document. Returns
+    // false for "".
     Q_INVOKABLE bool load(const QVariant &document);
     // A new, empty arrangement.
     Q_INVOKABLE void clear() { load(QString()); }
     // Template 1..12 of the home page; false (nothing changes) otherwise.
     Q_INVOKABLE bool loadTemplate(int number);
-    // Opens a profile file (a local path or "file:" URL): decrypted,
-    // checked as the tool checks it, built as load() builds it. Nothing
-    // changes unless it returns Ok.
+    // Opens a profile file (a local path or "file:" URL): read once,
+    // decrypted and checked as the tool reads it (profilefile::read), built
+    // as load() builds it. Nothing changes unless it returns Ok: Unreadable
+    // for a file that cannot be read, Invalid for anything that is not a
+    // profile.
     Q_INVOKABLE Status open(const QString &url);
     // The document text of the arrangement, as the tool writes it.
     Q_INVOKABLE QString document() const;
-    // Saves the arrangement as a protected profile file (replacing it);
-    // the relative positions are filled first. Ok marks it saved.
+    // Saves the arrangement as a protected profile file (a local path or
+    // "file:" URL), replacing it by the one writer's rule (outputfile.h);
+    // the relative positions are filled first. Ok marks it saved;
+    // Unwritable leaves everything as it was (the reason goes to the log).
     Q_INVOKABLE Status save(const QString &url);
     // Reads the protected resolution resource (default: "resolution.res"
-    // beside the executable) into resolutionJson; false when it cannot be
-    // read, resolutionJson then stays as it was.
+    // beside the executable) into resolutionJson, read once and decrypted
+    // in memory; false when it cannot be read or decrypted, resolutionJson
+    // then stays as it was.
     Q_INVOKABLE bool loadResolutionResource(const QString &path = QString());
 
     Q_INVOKABLE void markModified() { setModified(true); }
@@ -269,6 +285,7 @@ signals:
     void resolutionIndexChanged();
     void resolutionJsonChanged();
     void modifiedChanged();
+    void filedataChanged();
     void acceleration_flagChanged();
     void mouse_speedChanged();
     void mouse_positionChanged();
@@ -325,6 +342,7 @@ private:
     int m_resolutionIndex = -1;
     QString m_resolutionJson;
     bool m_modified = false;
+    QVariant m_filedata = QString();
     int m_acceleration = 0;
     int m_speed = 0;
     int m_position = 4;

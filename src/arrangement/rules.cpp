@@ -3,7 +3,10 @@
 #include "arrangement.h"
 #include "uploadplan.h"
 
+#include <QStringList>
 #include <QVariantMap>
+
+#include <algorithm>
 
 
 namespace {
@@ -97,6 +100,25 @@ QString ArrangementRules::documentText(int acceleration, int speed, int position
 QString ArrangementRules::portName(int port) const
 {
     return arrangement::portName(port);
+}
+
+QVariantList ArrangementRules::templateRows(double number) const
+{
+    QVariantList rows;
+    if (!arrangement::wholeWithin(number, 1, arrangement::TemplateCount))
+        return rows;
+    const std::vector<arrangement::Monitor> monitors = arrangement::templateDocument(static_cast<int>(number)).monitors;
+    const arrangement::Bounds box = arrangement::bounds(monitors);
+    for (int row = box.minRow; row <= box.maxRow; ++row) {
+        QStringList names;
+        for (int col = box.minCol; col <= box.maxCol; ++col) {
+            const auto at = std::find_if(monitors.begin(), monitors.end(),
+                                         [row, col](const arrangement::Monitor &m) { return m.row == row && m.col == col; });
+            names << (at == monitors.end() ? QString() : arrangement::portName(at->port));
+        }
+        rows.append(names);
+    }
+    return rows;
 }
 
 QVariantMap ArrangementRules::readMonitor(double row, double col, double port, double width, double height,

@@ -10,7 +10,11 @@
 #include "arrangement.h"
 #include "arrangementmodel.h"
 #include "fileencrypt.h"
+#include "outputfile.h"
+#include "profilefile.h"
 #include "qmlregistration.h"
+
+#include "documentbytes.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -81,6 +85,7 @@ private slots:
     void orientationSwap();
     void resolutionList_data();
     void resolutionList();
+    void unparsableResourceKeepsList();
     void validationOrder_data();
     void validationOrder();
     void validationPassesInGridOrder();
@@ -94,6 +99,8 @@ private slots:
     void portInUseRule_data();
     void portInUseRule();
     void openAndSave();
+    void openReadsAsTheTool_data();
+    void openReadsAsTheTool();
     void openRefuses_data();
     void openRefuses();
     void saveFailure();
@@ -481,6 +488,20 @@ void TestArrangementModel::resolutionList()
     QCOMPARE(invalid.last().at(0).toInt(), int(ArrangementModel::ResolutionMissing));
 }
 
+// A resource text that does not parse leaves the list as it was.
+void TestArrangementModel::unparsableResourceKeepsList()
+{
+    ArrangementModel model;
+    fresh(model);
+    const int count = model.resolutionModel()->count();
+    QVERIFY(count > 1);
+    const QString second = model.resolutionModel()->get(1).value(QStringLiteral("resolution")).toString();
+    model.setResolutionJson(QStringLiteral("not json"));
+    model.setOrientation(QStringLiteral("v"));
+    QCOMPARE(model.resolutionModel()->count(), count);
+    QCOMPARE(model.resolutionModel()->get(1).value(QStringLiteral("resolution")).toString(), second);
+}
+
 void TestArrangementModel::validationOrder_data()
 {
     QTest::addColumn<QVector<M>>("monitors");
@@ -839,6 +860,41 @@ void TestArrangementModel::openAndSave()
     QCOMPARE(again.document(), model.document());
     QCOMPARE(again.selection(), again.cellId(3, 4));
     QVERIFY(!again.isModified());
+}
+
+void TestArrangementModel::openReadsAsTheTool_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("UTF-8") << "utf-8";
+    QTest::newRow("UTF-8 with its mark") << "utf-8-bom";
+    QTest::newRow("UTF-16, little end first") << "utf-16le-bom";
+    QTest::newRow("UTF-16, big end first") << "utf-16be-bom";
+}
+
+// A profile opens with the grid the tool reads from the same file, in any
+// encoding the tool takes; filedata holds the document as it stands there.
+void TestArrangementModel::openReadsAsTheTool()
+{
+    QFETCH(QString, encoding);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("desk.dl"));
+    const QString text = documentOf({{3, 3, 5, 1024, 1280}, {2, 4, 1, 1280, 1024}}, R"("1","speed":"7","position":"3")");
+    QString reason;
+    QCOMPARE(outputfile::writeProfile(QFile::encodeName(path), documentBytes(text, encoding), outputfile::Options(),
+                                      &reason),
+             outputfile::Result::Written);
+    const profilefile::Profile tool = profilefile::read(QFile::encodeName(path));
+    QVERIFY2(tool.status == profilefile::Status::Ok, qPrintable(tool.reason));
+
+    ArrangementModel model;
+    model.setResolutionJson(resourceText());
+    QCOMPARE(model.open(QUrl::fromLocalFile(path).toString()), ArrangementModel::Ok);
+    QCOMPARE(model.document().toUtf8(), arrangement::documentText(tool.document));
+    QCOMPARE(model.monitorCount(), 2);
+    QCOMPARE(model.filedata().toList(), tool.json.toVariantList());
+    QCOMPARE(model.selection(), model.cellId(3, 3));
+    QCOMPARE(cell(model, 3, 3).value(QStringLiteral("orientation")).toString(), QStringLiteral("v"));
 }
 
 void TestArrangementModel::openRefuses_data()

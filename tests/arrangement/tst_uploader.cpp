@@ -54,6 +54,7 @@ private slots:
     void resendBound();
     void failedListOpenRemovesNothing();
     void busyMeanwhile();
+    void openWaitsForAnotherCommand();
 
 private:
     ArrangementModel m_model;
@@ -311,6 +312,40 @@ void TestUploader::busyMeanwhile()
     QVERIFY(othersRefused);
     QCOMPARE(finished.at(0).at(1).value<Uploader::Step>(), Uploader::Sent);
     QVERIFY(!m_device->busy());
+}
+
+// The next button pressed while the start's version query still waits for
+// the switch: the switch is opened once that query has ended, and the
+// upload goes on from there.
+void TestUploader::openWaitsForAnotherCommand()
+{
+    QVERIFY(m_model.load(documentOf({{2, 3, 1}})));
+    QVERIFY(m_device->open(Vid, Pid));
+    hidfake::delayTransfer(1, 300);
+    QSignalSpy queries(m_device, &RV480Data::completed);
+    m_device->startVersionQuery();
+    QVERIFY(m_device->busy());
+    QSignalSpy finished(m_uploader, &Uploader::finished);
+    // The state when the upload first moves, and how many commands had
+    // ended by then.
+    int firstState = -1;
+    int ended = -1;
+    connect(m_uploader, &Uploader::stateChanged, this, [&] {
+        if (firstState == -1) {
+            firstState = m_uploader->state();
+            ended = queries.size();
+        }
+    });
+    QVERIFY(!m_uploader->connectDevice(Vid, Pid));
+    QCOMPARE(m_uploader->state(), Uploader::Idle);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(firstState, int(Uploader::Waiting));
+    QCOMPARE(ended, 1);
+    QVERIFY(queries.at(0).at(1).toBool());
+    QCOMPARE(finished.at(0).at(1).value<Uploader::Step>(), Uploader::Sent);
+    // The start's query, then the upload's own.
+    QCOMPARE(writtenHex().first(), QStringLiteral("41 00 00 00 00 00 00 41"));
+    QCOMPARE(writtenHex().at(1), QStringLiteral("41 00 00 00 00 00 00 41"));
 }
 
 QTEST_GUILESS_MAIN(TestUploader)
