@@ -10,12 +10,12 @@ file=$2
 
 case $kind in
 desktop)
-    command -v desktop-file-validate >/dev/null 2>&1 || { echo "desktop-file-validate is not installed"; exit 77; }
+    command -v desktop-file-validate >/dev/null 2>&1 || { echo "FAIL: desktop-file-validate is not installed (Debian package desktop-file-utils)"; exit 1; }
     out=$(desktop-file-validate "$file" 2>&1)
     rc=$?
     ;;
 metainfo)
-    command -v appstreamcli >/dev/null 2>&1 || { echo "appstreamcli is not installed"; exit 77; }
+    command -v appstreamcli >/dev/null 2>&1 || { echo "FAIL: appstreamcli is not installed (Debian package appstream)"; exit 1; }
     # --strict: warnings and infos fail too; pedantic hints (the upper-case
     # letters of the reverse-DNS ID) are printed but allowed.
     out=$(appstreamcli validate --no-net --strict --explain "$file" 2>&1)

@@ -152,8 +152,8 @@ def main():
     parser.add_argument("--readme", required=True)
     args = parser.parse_args()
     if shutil.which("bash") is None or not os.path.exists("/usr/share/bash-completion/bash_completion"):
-        print("bash-completion is not installed")
-        return 77
+        print("FAIL: bash-completion is not installed (Debian package bash-completion)")
+        return 1
 
     tool = docs.tool_interface(args.tool)
     print("the tool's commands:", ", ".join("%s %s" % (n, c["options"] + c["arguments"])
