@@ -52,13 +52,18 @@ in_root() {
         sh "$root" "$work/apt" "$@"
 }
 
-# A fresh copy of the base root, its packages brought up to date.
+# Brings a root's packages up to date: upgrade ROOT LOG.
+upgrade() {
+    in_root "$1" sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get dist-upgrade -y -qq' \
+        >"$2" 2>&1 || { tail -30 "$2"; exit 1; }
+}
+
+# A fresh copy of the base root, up to date (the base was, when it was made).
 fresh_root() {
     rm -rf --one-file-system "$1"
     cp -a "$work/base" "$1"
     cp /etc/resolv.conf "$1/etc/resolv.conf"
-    in_root "$1" sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get dist-upgrade -y -qq' \
-        >"$out/$(basename "$1")-upgrade.log" 2>&1 || { tail -30 "$out/$(basename "$1")-upgrade.log"; exit 1; }
+    upgrade "$1" "$out/$(basename "$1")-upgrade.log"
 }
 
 mkdir -p "$work/apt/partial"
@@ -73,6 +78,7 @@ deb $mirror bookworm-updates main
 deb $security bookworm-security main
 EOF
     chroot "$work/base" useradd --create-home builder
+    upgrade "$work/base" "$work/base-upgrade.log"
     touch "$work/base/.complete"
 fi
 
