@@ -30,7 +30,7 @@ TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # Without a header of their own: in .reuse/dep5, or written by a generator.
 LEFT_ALONE = ["LICENSES/*", ".reuse/*", "*.png", "*.gif", "*.ico", "*.svg", "*.json", "*.bin", "*.dl", "*.pem",
-              "lang/*.ts", "tests/EncryptAPI/exports.txt", "debian/changelog", "debian/copyright",
+              "*.ts", "tests/EncryptAPI/exports.txt", "debian/changelog", "debian/copyright",
               "debian/source/format", "debian/*.symbols"]
 METADATA = ["data/*.desktop.in", "data/*.metainfo.xml.in", "data/mime/*.xml", "data/*.thumbnailer",
             "tools/udev/*.rules.in", ".gitignore"]
