@@ -21,14 +21,7 @@ import sys
 import tarfile
 import tempfile
 
-faults = []
-
-
-def check(condition, message):
-    if not condition:
-        faults.append(message)
-        print("FAIL:", message)
-    return condition
+from verdict import check, verdict
 
 
 def git(repo, *args):
@@ -105,11 +98,7 @@ def main():
         executable = {p for p in tracked if git(clone, "ls-files", "-s", "--", p).startswith("100755")}
         check({m.name[len(top) + 1:] for m in members if m.isfile() and m.mode == 0o755} == executable,
               "executable files differ from git's")
-    if faults:
-        print("%d fault(s)" % len(faults))
-        return 1
-    print("the release tarball is the commit's tracked files, the same bytes each time")
-    return 0
+    return verdict("the release tarball is the commit's tracked files, the same bytes each time")
 
 
 if __name__ == "__main__":

@@ -40,6 +40,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import docs  # noqa: E402
+from verdict import check, faults, verdict  # noqa: E402
 
 MIME_TYPE = "application/x-rv480dl-profile"
 MIME_ICON = "application-x-rv480dl-profile"
@@ -48,14 +49,6 @@ DOCUMENT = ('[{"acceleration":"1","speed":"5","position":"4","monitorlist":'
             '[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"},'
             '{"row":"2","col":"4","width":"1080","height":"1920","portnum":"2"}]}]')
 
-faults = []
-
-
-def check(condition, message):
-    if not condition:
-        faults.append(message)
-        print("FAIL:", message)
-    return condition
 
 
 def run(command, **kw):
@@ -573,11 +566,7 @@ def main():
         check_man(root)
         check_completion(root, work)
     print("packaging checks: %.0f s" % (time.monotonic() - began))
-    if faults:
-        print("%d fault(s)" % len(faults))
-        return 1
-    print("packages complete")
-    return 0
+    return verdict("packages complete")
 
 
 if __name__ == "__main__":
