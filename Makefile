@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A thin layer over CMake. `make run` and `make test` install what is missing
 # (Debian 12, as root or through sudo), build and then run or test.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the utility: one instance, the frameless main view, the
 // native objects the screens reach by name, the stored language, the first
 // screen by the size of the primary screen, and the firmware gate.

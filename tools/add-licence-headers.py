@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Gives each tracked file that names no licence yet its SPDX header:
 
     tools/add-licence-headers.py [FILE...]     (default: every tracked file)
@@ -37,7 +42,7 @@ METADATA = ["data/*.desktop.in", "data/*.metainfo.xml.in", "data/mime/*.xml", "d
 # Comment styles reuse cannot tell from the name.
 STYLES = [("*.xml.in", "html"), ("*.qrc", "html"), ("*.manifest", "html"), ("*.h.in", "c"), ("*.rc", "c"),
           ("*.in", "python"), ("*.supp", "python"), ("*.thumbnailer", "python"), ("*/qmldir", "python"),
-          ("data/completion/*", "python"), (".ci/*", "python"), ("debian/*", "python")]
+          ("data/completion/*", "python"), ("tests/support/programs.txt", "python"), (".ci/*", "python"), ("debian/*", "python")]
 
 
 def matches(path, patterns):

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // USB IDs of the switch. This file is the one definition of them: the build
 // reads it for the C++ code, the virtual switch and the udev rule.
 // 0x1209:0x0001 lies in the test range of the open-hardware USB ID registry.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The release tarball (`make dist`, this tree's tools/packaging/dist.sh),
 made of a fresh clone of the checkout's last commit:
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The manual page and the bash completion of rv480dl against the tool itself
 and the README: every command, option, argument and exit status that the
 tool's help names is in the manual page and offered by the completion, and

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Builds the Debian source and binary packages from the release tarball (as
 `make deb` does, without the unit tests, which run in the tree), runs lintian
 on them and checks what they install, unpacked into a temporary root:

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every file of the source tree names its licence and copyright holder (an
 # SPDX header, or .reuse/dep5 for files that cannot carry one), and every
 # licence named has its text in LICENSES/:

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The newest debian/changelog entry names the project's version as its
 # upstream version, with a Debian revision (the source package is not native):
 #   check_version.sh debian/changelog VERSION

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The packaging checks' faults: each check that fails says FAIL with its
 message and the script goes on; the verdict is its exit status."""
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up of the real utility, driven from outside as a user would.
 
 Runs inside tests/xvfb.sh (and, for the firmware cases, under the virtual

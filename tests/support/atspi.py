@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Driving the utility through the desktop's accessibility bus (AT-SPI), as
 a screen reader or an automated GUI test sees it.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The utility on Qt's native Wayland platform, under a headless sway.
 
 sway does not run as root, so when this runs as root (as the tests do in CI)

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian source and binary packages from the release tarball:
 #   tools/packaging/build-deb.sh [--source-only] SOURCE OUT [JOBS]
 # makes the tarball of the tree's tracked files (dist.sh, as `make dist`),

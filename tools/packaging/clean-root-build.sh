@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian packages in a clean Debian 12 root, as a build daemon
 # does, which proves that debian/control names every build dependency; then
 # installs them in another clean root and shows the utility's language list:

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Copies the files git tracks, as they are in the working tree, to a folder:
 #   tools/packaging/copy-tracked.sh SOURCE DEST [PATHSPEC...]
 # (files deleted but not yet committed are left out).

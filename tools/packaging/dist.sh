@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The release tarball of a git checkout:
 #   tools/packaging/dist.sh SOURCE OUT
 # writes OUT/rv480dl-VERSION.tar.gz, holding the files git tracks, as they are

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the installed utility under Xvfb, opens its language list and takes
 # two pictures of it (the top of the list, then its end):
 #   language-list.sh OUT
