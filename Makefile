@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A thin layer over CMake. `make run` and `make test` install what is missing
 # (Debian 12, as root or through sudo), build and then run or test.
 
@@ -22,8 +26,11 @@ PACKAGES += qtwayland5 libxcb1-dev sway xwayland grim  # Wayland platform, the d
 PACKAGES += qtdeclarative5-dev-tools  # the quick compiler (qmlcachegen) for the screens
 PACKAGES += python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon  # accessibility tests (AT-SPI)
 PACKAGES += libx11-6 libxfixes3  # the end-to-end tests read the pointer's picture (XFixes)
+PACKAGES += reuse  # every file's licence (reuse lint, a test)
+PACKAGES += debootstrap fontconfig  # make deb-clean-root; the packaging test's font check
 
 .PHONY: all deps configure build run test test-asan fuzz lupdate install deb clean
+.PHONY: dist deb-clean-root
 
 all: build
 
@@ -48,10 +55,12 @@ run: build
 	tools/run-utility.sh "$(APP)"
 
 # Every test, GUI tests included (each starts its own Xvfb), then the unit
-# tests again in an address + undefined-behaviour sanitizer build.
+# tests again in an address + undefined-behaviour sanitizer build, and the
+# packages built in a clean Debian root.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory deb-clean-root
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DORVA_WERROR=ON -DORVA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
@@ -84,5 +93,19 @@ DEB_OUT ?= build-deb
 deb: deps
 	tools/packaging/build-deb.sh . $(DEB_OUT) $(JOBS)
 
+# The release tarball of the tracked files (debian/ excepted) in DIST_OUT,
+# the same bytes each time for the same commit.
+DIST_OUT ?= build-dist
+dist:
+	tools/packaging/dist.sh . $(DIST_OUT)
+
+# The packages built in a clean Debian 12 root from the source package, with
+# the unit tests, lintian on them, and installed in another clean root with
+# a picture of the language list; the roots and results in CLEAN_ROOT.
+CLEAN_ROOT ?= build-clean-root
+deb-clean-root: deps
+	$(SUDO) tools/packaging/clean-root-build.sh . $(CLEAN_ROOT) $(JOBS)
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(DEB_OUT)
+	rm -rf --one-file-system $(DIST_OUT) $(CLEAN_ROOT)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #ifndef DESKTOPSCALE_H
 #define DESKTOPSCALE_H
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the utility: one instance, the frameless main view, the
 // native objects the screens reach by name, the stored language, the first
 // screen by the size of the primary screen, and the firmware gate.
@@ -98,7 +102,11 @@ int main(int argc, char *argv[])
                            QStringLiteral("QLabel{height: 100px; min-height: 100px;width : 200px; min-width: 200px;}"));
     }
 
-    QSurfaceFormat format;
+    // Qt Quick's own format (24-bit depth, 8-bit stencil: clipping and
+    // overlapping items draw with them) with an alpha channel added.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setDepthBufferSize(qMax(format.depthBufferSize(), 24));
+    format.setStencilBufferSize(qMax(format.stencilBufferSize(), 8));
     format.setAlphaBufferSize(8);
     format.setRenderableType(QSurfaceFormat::OpenGL);
     chooseRenderer(format);

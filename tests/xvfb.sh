@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a private Xvfb server of the given screen size.
 #   tests/xvfb.sh 1440x900 -- command args...
 # The server picks a free display itself (-displayfd), so tests may run in

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the utility: directly when a switch with the utility's USB IDs is
 # attached, otherwise under the virtual switch, which then prints every
 # report it receives.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Throughput of the container writer/reader and of IdentifyCodeByFile,
 // against the openssl command on the same data in the same run.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the device link through the real hidapi against the virtual switch:
 // one version query and one whole eight-monitor sendAllCommand, each as a
 // median over many runs, next to a reference measured in the same process:

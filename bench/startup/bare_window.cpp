@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference of the start-up benchmark: a bare Qt Quick Controls 1
 // window built as the utility builds its main view (a QApplication, a
 // frameless QQuickView of 1280 x 720 with an OpenGL surface with alpha and a

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up of the utility against a bare Qt Quick Controls 1 window.
 
     bench/startup/bench_startup.py [--build DIR] [--runs N] [--renderers gl,software]

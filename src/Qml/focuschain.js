@@ -1,5 +1,9 @@
 .pragma library
 
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard focus inside the in-window dialogs: Tab and Shift+Tab go round
 // the controls of the open dialog only, never to what lies below it.
 // A dialog marks its frame with `trapsFocus: true`; its controls call

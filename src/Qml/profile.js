@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recent-files list, file URLs and the stored language, shared by the
 // main window and the layout editor. The profile document's rules are the
 // "Arrangement" singleton's (src/arrangement).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // rv480dl: the switch and its profile files from the command line, for
 // deploying one arrangement to many desks and for reading a profile a user
 // sends in. Data goes to standard output, messages to standard error.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* A plain C program built against the public header: checks that the header
  * is valid C, that the entry points link unmangled, and one AES block. */
 #include "EncryptApi.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Faults of the C interface, probed as an outside C program would:
  *
  *   c_faults <case> <key fixture folder>

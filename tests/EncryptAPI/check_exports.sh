@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that the shared library exports exactly the documented entry points,
 # unmangled.  Usage: check_exports.sh <library> <expected-list>
 set -eu

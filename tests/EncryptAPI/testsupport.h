@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers shared by the EncryptAPI tests: files, UTF-16 paths, external
 // tools, and an independent recomputation of the container key with zlib.
 #ifndef ENCRYPTAPI_TESTSUPPORT_H

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // EncryptByBuf / DecryptByBuf: published vectors, partial blocks, codes,
 // and a cross-check with the openssl command.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Buffer encryption with a caller pad, and the string functions.
 
 #include "testsupport.h"

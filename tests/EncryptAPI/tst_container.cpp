@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Encrypted file container: byte layout, read-back, tampering, the older
 // formats, version check, wrappers, corrupt input and path limits.
 

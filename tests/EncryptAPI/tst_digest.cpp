@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SHA-256 identification codes and the key-file readers.
 
 #include "testsupport.h"

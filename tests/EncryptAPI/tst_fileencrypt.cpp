@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Layout file protection (fileEncrypt, Encrypt_File, Decrypt_File) against a
 // temporary home folder.
 //

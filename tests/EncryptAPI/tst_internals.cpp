@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Library-internal routines: CRC register, key derivation, path conversion.
 // Built with its own copy of the block layer source.
 

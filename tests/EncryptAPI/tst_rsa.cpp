@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // RSA key pair, buffer and file operations, cross-checked with
 // "openssl pkeyutl" on the library's own key files.
 

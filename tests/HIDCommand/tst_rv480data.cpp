@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The device bridge against the recording fake of hidapi.
 
 #include "hidapi_fake.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The device bridge through the real hidapi (hidraw backend) against the
 // virtual switch. Each case runs under its own launcher options (see
 // CMakeLists.txt); the switch's view of what it received is read back from

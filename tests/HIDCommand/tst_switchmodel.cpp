@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The virtual switch's protocol model: what it accepts, what it refuses and
 // the arrangement it keeps. No umockdev here; the launcher only carries the
 // reports to this model.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The arrangement rules, as the tool calls them and as the screens reach them
 // through the "Arrangement" singleton: the shared tables of documents and
 // upload cases, the templates, the editor's placeable area, and the list

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """End-to-end scenarios of the real utility, driven by pointer and keyboard.
 
 Runs inside tests/xvfb.sh and the virtual switch (virtual-switch --json FILE),

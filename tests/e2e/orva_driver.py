@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the real utility from outside, as a user would: xdotool for the
 pointer and the keyboard, ImageMagick's import for looking at the screen.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Pictures of the upload popup in each state and of the upload's result
 dialogs, taken from the real utility driven like the end-to-end scenarios.
 

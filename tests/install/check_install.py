@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Installs the build into a temporary DESTDIR, checks what lands there file
 by file, and starts the installed utility through its launcher.
 

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Validates a desktop entry or an AppStream metainfo file with the
 # distribution's validator; any remark fails, not only errors.
 #   tests/install/validate.sh desktop FILE

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Keeps the translation catalogues complete.
 
 Runs lupdate over the sources into a temporary copy of the catalogue folder

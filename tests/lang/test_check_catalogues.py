@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The catalogue check itself: each kind of fault in a small fixture is
 reported, and a complete fixture passes.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The manual page and the bash completion of rv480dl against the tool itself
 and the README: every command, option, argument and exit status that the
 tool's help names is in the manual page and offered by the completion, and
@@ -20,14 +25,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import docs  # noqa: E402
 import orvatest  # noqa: E402
+from verdict import check, faults, verdict  # noqa: E402
 
-faults = []
-
-
-def check(condition, message):
-    if not condition:
-        faults.append(message)
-        print("FAIL:", message)
 
 
 def extension(argument):
@@ -163,11 +162,7 @@ def main():
     check(len(tool["commands"]) >= 5 and len(tool["exit"]) == 8, "the tool's help was not understood")
     check_man(tool, args.man, args.readme)
     check_completion(tool, args.completion)
-    if faults:
-        print("%d fault(s)" % len(faults))
-        return 1
-    print("manual page and completion match the tool")
-    return 0
+    return verdict("manual page and completion match the tool")
 
 
 if __name__ == "__main__":

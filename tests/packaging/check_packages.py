@@ -1,11 +1,20 @@
 #!/usr/bin/env python3
-"""Builds the Debian packages from a clean copy of the source tree (as
-`make deb` does), runs lintian on them and checks what they install, unpacked
-into a temporary root:
 
-  - the packages, their versions (the project's), the library package named
-    after the library's SONAME, the dependencies (the shlibs tools', and the
-    QML modules of every import the screens use), lintian without errors;
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Builds the Debian source and binary packages from the release tarball (as
+`make deb` does, without the unit tests, which run in the tree), runs lintian
+on them and checks what they install, unpacked into a temporary root:
+
+  - the source package (3.0 (quilt), from the release tarball), the binary
+    packages, their versions (the project's, with a Debian revision), the
+    library package named after the library's SONAME, the dependencies (the
+    shlibs tools', and the QML modules of every import the screens use), the
+    fonts of every interface language (from the font any fontconfig has, or
+    from a package the utility depends on or recommends), lintian --pedantic
+    without errors or warnings;
   - every file in its place and nothing else;
   - the programs run from the root, the utility against the packaged
     library (the tool has the library's container code built in); the -dev
@@ -16,8 +25,9 @@ into a temporary root:
     claims none of them; the desktop entry is registered for the type;
   - the thumbnailer entry, run as a file manager runs it, draws a template
     as a PNG of the size asked for, and nothing for a refused file;
-  - the manual pages render without a warning; the completion, found where
-    bash-completion looks, offers the commands and options.
+  - the manual pages render without a warning and name the udev rule where
+    the package puts it (and never ask for a copy in /etc); the completion,
+    found where bash-completion looks, offers the commands and options.
 
   check_packages.py --source DIR --work DIR --jobs N --version V --app-name NAME
                     --app-id ID --launcher NAME --vid HEX4 --pid HEX4
@@ -38,6 +48,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import docs  # noqa: E402
 import orvatest  # noqa: E402
+from verdict import check, faults, verdict  # noqa: E402
 
 MIME_TYPE = "application/x-rv480dl-profile"
 MIME_ICON = "application-x-rv480dl-profile"
@@ -46,14 +57,6 @@ DOCUMENT = ('[{"acceleration":"1","speed":"5","position":"4","monitorlist":'
             '[{"row":"2","col":"3","width":"1920","height":"1080","portnum":"1"},'
             '{"row":"2","col":"4","width":"1080","height":"1920","portnum":"2"}]}]')
 
-faults = []
-
-
-def check(condition, message):
-    if not condition:
-        faults.append(message)
-        print("FAIL:", message)
-    return condition
 
 
 def run(command, **kw):
@@ -61,7 +64,8 @@ def run(command, **kw):
 
 
 def build(args, out):
-    env = dict(os.environ)
+    # The unit tests ran in the tree already.
+    env = dict(os.environ, DEB_BUILD_OPTIONS="nocheck", DEB_BUILD_PROFILES="nocheck")
     # Repeated runs in the same folder reuse the compiler cache when there is one.
     if shutil.which("ccache"):
         env.setdefault("CMAKE_C_COMPILER_LAUNCHER", "ccache")
@@ -151,8 +155,9 @@ def check_control(args, debs, fields, roots):
     if faults:
         return
     for name in debs:
-        check(fields[name].get("Version") == args.version,
-              "%s has version %s, the project %s" % (name, fields[name].get("Version"), args.version))
+        version = fields[name].get("Version", "")
+        check(version.rsplit("-", 1)[0] == args.version and "-" in version,
+              "%s has version %s, the project %s with a Debian revision" % (name, version, args.version))
 
     library = os.path.join(roots["libencryptapi1"], "usr", "lib", multiarch(), "libEncryptAPI.so.1")
     name = soname(library) if os.path.exists(library) else None
@@ -173,17 +178,76 @@ def check_control(args, debs, fields, roots):
         check(package in tool, "rv480dl does not depend on %s for the screens' import %s" % (package, module))
     check("qtwayland5" in depends(fields["rv480dl"].get("Recommends", "") + "," + fields["rv480dl"].get("Depends", "")),
           "rv480dl neither recommends nor depends on qtwayland5")
-    check(fields["libencryptapi-dev"].get("Depends", "").startswith("libencryptapi1 (= %s)" % args.version),
+    check(re.match(r"libencryptapi1 \(= %s-[^)]+\)" % re.escape(args.version),
+                   fields["libencryptapi-dev"].get("Depends", "")),
           "libencryptapi-dev: Depends %s" % fields["libencryptapi-dev"].get("Depends"))
     check(fields["libencryptapi1"].get("Multi-Arch") == "same", "libencryptapi1 is not Multi-Arch: same")
 
 
 def check_lintian(changes):
-    out = run(["lintian", "--pedantic", "--display-info", "--display-experimental", "--fail-on", "error", changes])
+    out = run(["lintian", "--pedantic", "--display-info", "--display-experimental", "--fail-on", "error,warning",
+               changes])
     lines = [line for line in (out.stdout + out.stderr).splitlines() if line.strip()]
     print("lintian --pedantic --display-info --display-experimental:\n    " + ("\n    ".join(lines) if lines else "(nothing)"))
-    errors = [line for line in lines if line.startswith("E:")]
-    check(not errors and out.returncode == 0, "lintian reports errors (%d)" % out.returncode)
+    faults_found = [line for line in lines if line[:2] in ("E:", "W:")]
+    check(not faults_found and out.returncode == 0, "lintian reports errors or warnings (%d)" % out.returncode)
+
+
+def check_source(out, version):
+    """The source package: 3.0 (quilt), made of the release tarball (`make
+    dist`, same bytes) and the packaging."""
+    dscs = glob.glob(os.path.join(out, "*.dsc"))
+    if not check(len(dscs) == 1, "source packages: %s" % dscs):
+        return
+    text = open(dscs[0], encoding="utf-8").read()
+    form = re.search(r"^Format: (.*)$", text, re.M)
+    check(form and form.group(1) == "3.0 (quilt)", "the source package's format is %s" % (form and form.group(1)))
+    orig = os.path.join(out, "rv480dl_%s.orig.tar.gz" % version)
+    release = os.path.join(out, "rv480dl-%s.tar.gz" % version)
+    check(os.path.basename(orig) in text and re.search(r"rv480dl_%s-[^ ]+\.debian\.tar\.xz" % re.escape(version), text),
+          "the source package is not the release tarball and debian.tar.xz:\n" + text)
+    check(os.path.exists(orig) and os.path.exists(release)
+          and open(orig, "rb").read() == open(release, "rb").read(),
+          "the source package's tarball is not the release tarball")
+
+
+# Fontconfig tags of the catalogues' languages (lang/*.ts).
+def catalogue_languages(source):
+    tags = set()
+    for ts in glob.glob(os.path.join(source, "lang", "*.ts")):
+        with open(ts, encoding="utf-8") as f:
+            match = re.search(r'<TS [^>]*language="([^"]+)"', f.read(2000))
+        if match:
+            tags.add(match.group(1).lower().replace("_", "-"))
+    return sorted(tags)
+
+
+def font_packages(lang):
+    """The packages of the fonts fontconfig finds for a language."""
+    files = [line.split(":")[0] for line in run(["fc-list", ":lang=" + lang, "file"]).stdout.splitlines() if line]
+    owners = set()
+    for line in (run(["dpkg", "-S"] + files).stdout.splitlines() if files else []):
+        owners |= {p.strip().split(":")[0] for p in line.split(": ", 1)[0].split(",")}
+    return owners
+
+
+def check_fonts(args, fields):
+    """The language list shows each language's name in its own script:
+    every catalogue language needs fonts that come with the package, either
+    the font fontconfig itself depends on (first of its alternatives) or one
+    of a package the utility depends on or recommends."""
+    if not check(shutil.which("fc-list"), "fc-list is not installed (Debian package fontconfig)"):
+        return
+    base = re.search(r"^\s*\|?Depends: ((?:fonts|ttf)-\S+)", run(["apt-cache", "depends", "fontconfig-config"]).stdout,
+                     re.M)
+    related = depends(fields["rv480dl"].get("Depends", "") + "," + fields["rv480dl"].get("Recommends", ""))
+    wanted = related | ({base.group(1)} if base else set())
+    languages = catalogue_languages(args.source)
+    check(len(languages) == 10, "catalogue languages: %s" % languages)
+    for lang in languages:
+        owners = font_packages(lang)
+        check(owners & wanted, "no font for %s comes with rv480dl (%s); this machine has it from %s"
+              % (lang, ", ".join(sorted(wanted)), ", ".join(sorted(owners)) or "no package"))
 
 
 def expected_files(args, source):
@@ -194,7 +258,8 @@ def expected_files(args, source):
         icons |= {os.path.join("usr/share/icons", os.path.relpath(os.path.join(base, f), os.path.join(source, "data", "icons")))
                   for f in files}
     catalogues = {"%s/lang/%s" % (app, os.path.basename(ts)[:-3] + ".qm") for ts in glob.glob(os.path.join(source, "lang", "*.ts"))}
-    docs_of = lambda p: {"usr/share/doc/%s/copyright" % p, "usr/share/doc/%s/changelog.gz" % p}  # noqa: E731
+    docs_of = lambda p: {"usr/share/doc/%s/copyright" % p, "usr/share/doc/%s/changelog.Debian.gz" % p,  # noqa: E731
+                         "usr/share/lintian/overrides/%s" % p}
     return {
         "rv480dl": {
             "usr/bin/rv480dl", "usr/bin/" + args.launcher,
@@ -432,10 +497,16 @@ def check_man(root):
     pages = sorted(glob.glob(os.path.join(root, "usr/share/man/man1/*.1.gz")))
     check(len(pages) == 2, "manual pages: %s" % pages)
     env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
+    rule = "/lib/udev/rules.d/70-orva-rv480dl.rules"
     for page in pages:
         shown = run(["man", "--warnings=w", "-E", "UTF-8", "-l", page], env=env)
         check(shown.returncode == 0 and "NAME" in shown.stdout and not shown.stderr.strip(),
               "man -l %s: %d %s" % (page, shown.returncode, shown.stderr))
+        files = shown.stdout.split("\nFILES\n", 1)[-1].split("\nSEE ALSO\n")[0].split("\nEXAMPLES\n")[0]
+        check(re.search(r"^ +%s$" % re.escape(rule), files, re.M),
+              "%s: FILES does not name the packaged rule %s:\n%s" % (page, rule, files))
+        check("/etc/udev" not in files and "/usr/local" not in files,
+              "%s: FILES sends readers elsewhere than the packaged files:\n%s" % (page, files))
         with gzip.open(page, "rt", encoding="utf-8") as f:
             text = f.read()
         typeset = subprocess.run(["groff", "-ww", "-man", "-z", "-Tutf8"], input=text, capture_output=True, text=True)
@@ -476,6 +547,9 @@ def main():
     print(run(["ls", "-l"] + sorted(debs.values())).stdout)
     fields = {name: control(path) for name, path in debs.items()}
     check_lintian(glob.glob(os.path.join(out, "*.changes"))[0])
+    check_source(out, args.version)
+    if "rv480dl" in fields:
+        check_fonts(args, fields)
 
     with tempfile.TemporaryDirectory(prefix="orva-packages-") as work:
         roots = {}
@@ -498,11 +572,7 @@ def main():
         check_man(root)
         check_completion(root, work)
     print("packaging checks: %.0f s" % (time.monotonic() - began))
-    if faults:
-        print("%d fault(s)" % len(faults))
-        return 1
-    print("packages complete")
-    return 0
+    return verdict("packages complete")
 
 
 if __name__ == "__main__":

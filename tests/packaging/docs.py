@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the command-line tool says about itself, and what its manual page and
 its bash completion say about it, for the tests to hold against each other.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """rv480dl refuses what is not a profile-sized regular file before it copies
 or decrypts anything: a sparse 64 MiB file, a sparse 1 GiB file, a file one
 byte over 1 MiB, a FIFO nobody writes to, a folder, a device and a socket.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """rv480dl thumbnail: the pictures file managers show for profiles.
 
 Every run has no display server: DISPLAY and WAYLAND_DISPLAY are unset, or

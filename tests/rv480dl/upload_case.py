@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs one case of tests/fixtures/upload-cases.json against rv480dl.
 
   upload_case.py RV480DL VIRTUAL_SWITCH FIXTURE CASE

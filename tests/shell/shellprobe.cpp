@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small program of the tests: runs the shell's native objects in a
 // process of its own, so that tests can watch two processes meet.
 //

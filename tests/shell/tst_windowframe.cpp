@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's placement on a real QWindow (the offscreen platform,
 // which, like X11 without a window manager, cannot move a window itself).
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Every PNG picture the screens load has a rendering at twice its size,
 built from its SVG source and compiled in beside it as NAME@2x.png, which
 Qt Quick loads on screens scaled above 1.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up of the real utility, driven from outside as a user would.
 
 Runs inside tests/xvfb.sh (and, for the firmware cases, under the virtual
@@ -13,6 +18,9 @@ temporary HOME.
   startup_scenario.py language STORED CATALOGUE   stored "language" value
   startup_scenario.py second-instance             a second start is refused
   startup_scenario.py software-renderer           no OpenGL: still starts
+  startup_scenario.py opengl-surface              with OpenGL: Qt Quick gets the
+                                                  depth and stencil buffers it
+                                                  draws with
   startup_scenario.py drag                        a header drag moves the window
                                                   (no window manager: by hand)
   startup_scenario.py squatted-socket             a socket of the name in the
@@ -163,6 +171,25 @@ def software_renderer(home):
             fail("the software renderer was not chosen:\n" + app.text())
         # The 1280 x 720 window shows its first frame, drawn by that renderer.
         orva_driver.wait_home(app)
+        expect_running(app, "after its first frame")
+    finally:
+        app.stop()
+
+
+def opengl_surface(home):
+    """With OpenGL the transparent window's surface has an alpha channel and
+    keeps the depth and stencil buffers Qt Quick draws with: the scene
+    graph says at its first frame when one of them is missing."""
+    driver_ready()
+    app = Utility(home)
+    try:
+        orva_driver.wait_home(app)
+        text = app.text()
+        if "using the software renderer" in text:
+            fail("OpenGL was not used:\n" + text)
+        for warning in ("depth buffer support missing", "stencil buffer support missing"):
+            if warning in text:
+                fail("the scene graph warns \"%s\":\n%s" % (warning, text))
         expect_running(app, "after its first frame")
     finally:
         app.stop()
@@ -492,6 +519,7 @@ SCENARIOS = {
     "gate": gate,
     "language": language,
     "software-renderer": software_renderer,
+    "opengl-surface": opengl_surface,
     "second-instance": second_instance,
     "squatted-socket": squatted_socket,
     "fifo-profile": fifo_profile,

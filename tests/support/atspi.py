@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Driving the utility through the desktop's accessibility bus (AT-SPI), as
 a screen reader or an automated GUI test sees it.
 
@@ -264,6 +268,25 @@ def desktop():
     return pyatspi.Registry.getDesktop(0)
 
 
+def bus_up(timeout=20):
+    """Returns once the accessibility bus runs and its registry answers, as
+    on a desktop where the bus was started with the session.
+
+    The utility must not start while the bus launcher is itself starting:
+    Qt 5.15 takes a launcher that owns its D-Bus name but has not yet handed
+    out the bus address (the bus is started by the first client that asks
+    for it) as accessibility on, builds its bridge on a connection that does
+    not exist yet and never registers the application, so the utility would
+    stay off the bus for good. Asking the desktop for its children here
+    makes the launcher start the bus and the registry first."""
+    def answered():
+        try:
+            return fresh(desktop()).childCount >= 0
+        except Exception:
+            return False
+    orvatest.wait_until(answered, timeout, "the accessibility bus and its registry", interval=0.1)
+
+
 class App:
     """The utility started with accessibility on and its own HOME; `root`
     is its application object on the bus."""
@@ -275,6 +298,7 @@ class App:
         # The screens' pictures do not matter here; the software renderer
         # starts fastest on Xvfb.
         env.setdefault("QT_QUICK_BACKEND", "software")
+        bus_up()
         self.program = orvatest.start_app(app_path, home, log_name, env=env)
         self.root = orvatest.wait_until(self._find, timeout, "the utility on the accessibility bus", interval=0.1)
 

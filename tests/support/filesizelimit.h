@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #ifndef ORVA_TESTS_FILESIZELIMIT_H
 #define ORVA_TESTS_FILESIZELIMIT_H
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Running the utility and the command-line tool from the Python tests.
 
 One place for what every driver needs around the program under test:

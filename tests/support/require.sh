@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # require.sh PROGRAM...: exits 0 when every PROGRAM is on PATH; otherwise
 # prints, for each missing one, the Debian package that brings it (from
 # programs.txt beside this script) and exits 1. Shell tests call it as

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The test support module on stand-in programs (small shell scripts): the
 waits see what is logged and fail with the reason, and stopping ends even a
 program that ignores SIGTERM."""

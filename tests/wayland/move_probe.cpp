@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least window that asks the platform to move it on a press: the
 // Wayland scenario drags it first, to show that its way of driving the
 // compositor moves a window at all before it judges the utility.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The utility on Qt's native Wayland platform, under a headless sway.
 
 sway does not run as root, so when this runs as root (as the tests do in CI)
@@ -178,10 +183,11 @@ class VirtualPointer:
         self.button(False)
         time.sleep(0.1)
 
-    def drag(self, x, y, dx, dy, window_at, steps=8):
+    def drag(self, x, y, dx, dy, window_at, asked):
         """Press at (x, y) on a window that asks the compositor to move it,
         and drag the window by (dx, dy); window_at() is the window's place
-        as the compositor has it.
+        as the compositor has it, asked() whether the window has logged its
+        request since the press.
 
         The compositor begins the move when the window's request arrives,
         some time after the press, and motion before that moves nothing.
@@ -190,9 +196,13 @@ class VirtualPointer:
         (dx, dy) after the window's own travel so far. Each request is a
         round trip: when it returns, the compositor has handled it and
         placed the window."""
+        before = window_at()
         self.move(x, y)
         self.button(True)
+        orvatest.wait_until(asked, 10, "the window to ask the compositor for a move")
         start = window_at()
+        if start != before:
+            fail("the window moved from %s to %s before the pointer did" % (before, start))
         step = (1 if dx > 0 else -1, 0) if dx else (0, 1 if dy > 0 else -1)
         deadline = time.monotonic() + 10
         while window_at() == start:
@@ -202,6 +212,7 @@ class VirtualPointer:
             self.move(x, y)
         now = window_at()
         rest = (dx - (now[0] - start[0]), dy - (now[1] - start[1]))
+        steps = 8
         for i in range(1, steps + 1):
             self.move(x + rest[0] * i // steps, y + rest[1] * i // steps)
         self.button(False)
@@ -369,9 +380,8 @@ def probe_moves(sway, pointer, folder, probe):
     try:
         rect = placed(sway, program.pid, "the probe window", (400, 300))
         x, y = rect[0] + 200, rect[1] + 150
-        pointer.drag(x, y, 150, 80, lambda: sway.window_of(program.pid)[3][:2])
-        if "moved by the platform" not in program.text():
-            fail("the probe's press did not start a move:\n" + program.tail())
+        pointer.drag(x, y, 150, 80, lambda: sway.window_of(program.pid)[3][:2],
+                     lambda: "moved by the platform" in program.text())
         expect_moved(sway, program.pid, rect, (150, 80), "the probe window")
     finally:
         program.stop()
@@ -449,6 +459,14 @@ def expect_renderer(app, desktop):
         fail("the software renderer was chosen beside a GPU:\n" + app.tail())
 
 
+def drag_window(sway, pointer, app, x, y, dx, dy):
+    """The utility's window dragged from (x, y) by (dx, dy): the press must
+    hand the move to the compositor."""
+    app.set_mark()
+    pointer.drag(x, y, dx, dy, lambda: sway.window_of(app.pid)[3][:2],
+                 lambda: "window drag: moved by the platform" in app.since_mark())
+
+
 def moved_window(sway, pointer, app):
     """Home page and editor, each dragged; an alert and a port list in the
     moved window."""
@@ -458,16 +476,14 @@ def moved_window(sway, pointer, app):
     looks(sway, rect, ui.on_home_page, "the home page")
 
     # An empty part of the header.
-    pointer.drag(rect[0] + 600, rect[1] + 10, 100, 60, lambda: sway.window_of(app.pid)[3][:2])
+    drag_window(sway, pointer, app, rect[0] + 600, rect[1] + 10, 100, 60)
     rect = expect_moved(sway, app.pid, rect, (100, 60), "a drag of the home page's header")
-    if "window drag: moved by the platform" not in app.text():
-        fail("the drag was not handed to the compositor:\n" + app.tail())
     looks(sway, rect, ui.on_home_page, "the home page after the drag")
 
     pointer.click(rect[0] + ui.NEW_BUTTON[0], rect[1] + ui.NEW_BUTTON[1])
     looks(sway, rect, ui.in_editor, "the editor")
     # The side panel below its controls.
-    pointer.drag(rect[0] + ui.SIDE_X + 100, rect[1] + 33 + 470, -80, -40, lambda: sway.window_of(app.pid)[3][:2])
+    drag_window(sway, pointer, app, rect[0] + ui.SIDE_X + 100, rect[1] + 33 + 470, -80, -40)
     rect = expect_moved(sway, app.pid, rect, (-80, -40), "a drag of the editor's side panel")
     looks(sway, rect, ui.in_editor, "the editor after the drag")
 

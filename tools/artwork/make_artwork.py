@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Generate the utility's artwork.
 
 Every picture is described here as an SVG document.  The script writes the
@@ -101,9 +106,18 @@ def attrs(**kw):
     return " ".join(out)
 
 
+# The artwork's licence, at the top of every SVG this script writes.
+# REUSE-IgnoreStart (the text names the pictures' licence, not this script's)
+SVG_LICENCE = ("<!--\n"
+               "SPDX-FileCopyrightText: The RV480DL utility authors\n\n"
+               "SPDX-License-Identifier: CC-BY-SA-4.0\n"
+               "-->\n")
+# REUSE-IgnoreEnd
+
+
 def svg_doc(w, h, body, defs=""):
     d = "<defs>%s</defs>\n" % defs if defs else ""
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n' + SVG_LICENCE +
             '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" '
             'viewBox="0 0 %s %s">\n%s%s\n</svg>\n'
             % (f(w), f(h), f(w), f(h), d, body))

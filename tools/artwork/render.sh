@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Re-render every image of the utility from tools/artwork/make_artwork.py and
 # check the results.  Needs python3, rsvg-convert (librsvg2-bin) and
 # ImageMagick (/usr/bin/convert, /usr/bin/montage).

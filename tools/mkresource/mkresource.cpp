@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // mkresource: protects the resolution list for the utility.
 //
 //   mkresource <resolutions.json> <resolution.res>

@@ -1,36 +1,46 @@
 #!/bin/sh
-# Builds the Debian packages from a clean copy of the source tree:
-#   tools/packaging/build-deb.sh SOURCE OUT [JOBS]
-# copies the tree's files (in a git checkout: the tracked files and the new
-# ones git does not ignore, as they are in the working tree; else everything
-# but build folders) to OUT/rv480dl-VERSION/ and runs dpkg-buildpackage there,
-# so that the packages, .buildinfo and .changes land in OUT and nothing is
-# written beside the source tree. No tests run in the package build.
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the Debian source and binary packages from the release tarball:
+#   tools/packaging/build-deb.sh [--source-only] SOURCE OUT [JOBS]
+# makes the tarball of the tree's tracked files (dist.sh, as `make dist`),
+# names it OUT/rv480dl_VERSION.orig.tar.gz, unpacks it to OUT/rv480dl-VERSION/
+# with the tree's debian/ (its tracked files) beside it and runs
+# dpkg-buildpackage there, so that the source package (3.0 (quilt):
+# the tarball and debian.tar.xz), the binary packages, .buildinfo and .changes
+# land in OUT and nothing is written beside the source tree. The unit tests
+# run unless DEB_BUILD_OPTIONS says nocheck. With --source-only, only the
+# source package is made (dpkg-source -b).
 set -eu
+
+source_only=
+if [ "${1:-}" = --source-only ]; then
+    source_only=1
+    shift
+fi
 
 source_dir=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
 jobs=${3:-$(nproc)}
 
-version=$(sed -n '/^project(/,/)/s/^ *VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
-[ -n "$version" ] || { echo "build-deb: no project version in $source_dir/CMakeLists.txt" >&2; exit 1; }
-copy=$out/rv480dl-$version
+rm -f "$out"/*.deb "$out"/*.ddeb "$out"/*.changes "$out"/*.buildinfo "$out"/*.dsc \
+      "$out"/*.debian.tar.* "$out"/*.orig.tar.* "$out"/rv480dl-*.tar.gz
+tarball=$("$source_dir/tools/packaging/dist.sh" "$source_dir" "$out")
+name=$(basename "$tarball" .tar.gz)
+version=${name#rv480dl-}
+ln -s "$(basename "$tarball")" "$out/rv480dl_$version.orig.tar.gz"
 
-rm -rf "$copy"
-rm -f "$out"/*.deb "$out"/*.ddeb "$out"/*.changes "$out"/*.buildinfo
-mkdir -p "$copy"
-
-if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    # Deleted but not yet committed files are left out.
-    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-        (cd "$source_dir" && xargs -0 sh -c 'for f; do [ -e "$f" ] || [ -L "$f" ] && printf "%s\0" "$f"; done' sh) |
-        (cd "$source_dir" && tar --null -T - -cf -) | (cd "$copy" && tar -xf -)
-else
-    (cd "$source_dir" && tar --exclude='./build*' --exclude=./.git -cf - .) | (cd "$copy" && tar -xf -)
+rm -rf "${out:?}/$name"
+tar -C "$out" -xzf "$tarball"
+"$source_dir/tools/packaging/copy-tracked.sh" "$source_dir" "$out/$name" debian
+if [ -n "$source_only" ]; then
+    cd "$out" && dpkg-source -b "$name"
+    exit 0
 fi
-
-cd "$copy"
-DEB_BUILD_OPTIONS="nocheck parallel=$jobs ${DEB_BUILD_OPTIONS:-}" \
-    dpkg-buildpackage -us -uc -b
-ls -l "$out"/*.deb
+cd "$out/$name"
+DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc
+ls -l "$out"/*.dsc "$out"/*.deb

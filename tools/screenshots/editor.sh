@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Pictures of the layout editor under Xvfb: empty editor, eight monitors
 # with a selection, the port list, the delete popup, both mouse dialogs,
 # the validation dialog and the two menus.

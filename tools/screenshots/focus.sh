@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Pictures of the keyboard focus mark: on the home page (a button, the
 # language list, the recent list, a template, the header's close) and in
 # dialogs (the about box, the quit question), reached with Tab alone.

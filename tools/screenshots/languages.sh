@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screenshots of every screen in each of the ten interface languages, to see
 # whether translated texts fit their boxes: the home page, the editor with
 # its menus, port list, delete popup and side panel, every dialog, the

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screenshots of the main window, its dialogs, the about box and the
 # small-screen notice, taken from the real utility under Xvfb and driven
 # with xdotool, as a user would click.

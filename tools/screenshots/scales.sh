@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screenshots of the home page, the editor with a monitor's port list open,
 # and an alert, at the scale factors 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR),
 # each on an Xvfb screen of 1440 x 900 logical pixels at that scale.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screenshots of the upload popup (asking, hovered next button, waiting, not
 # ready) and of the upload's result dialogs (success, failure, the secondary
 # ports question, the port alert, the span alert), taken from the real utility

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // virtual-switch: runs a command against an emulated RV480DL.
 //
 // The launcher builds a umockdev testbed holding one hidraw device with the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 /*
  * EncryptApi.h - public C interface of the EncryptAPI library.
  *

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // Block layer: the unit cipher, the CRC register routine, the key
 // derivation, the pad generator and the file and path helpers shared by the
 // library's functions. The exported block functions are in blockjob.cpp.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // Buffer encryption with a caller-supplied pad, and string encryption with
 // the library's fixed string key.
 

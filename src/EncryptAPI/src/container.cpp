@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // Encrypted file container ("ACP" container, formats 2, 3 and 4): the
 // exported file functions. The container itself is read and written in
 // containercore.cpp; destinations are written by the output rule of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // Replacing writes: every file the library produces is written beside its
 // destination and renamed over it once complete and on disk, by the output
 // rule of replacingfile.h.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // Internal helpers shared by the EncryptAPI translation units.  Nothing here is
 // exported; the library is built with hidden visibility.
 #ifndef ENCRYPTAPI_INTERNAL_H

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // RSA key pair generation and PKCS#1 v1.5 operations with PEM key files.
 
 #include "internal.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: DecryptAESByData and getDecryptAESResultSize over
 // arbitrary payloads.  The output buffer is exactly the announced size, so
 // the address sanitizer catches any write beyond it.

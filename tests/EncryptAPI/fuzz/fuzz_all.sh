@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs fuzz targets for a given time each, at most <jobs> at once, and keeps
 # each target's log and a summary line (target, seconds, executions,
 # crashes) in <results dir>, so the figures outlive the work folder.

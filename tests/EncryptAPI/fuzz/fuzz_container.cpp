@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the container reader (version check, header parse,
 // payload checks) over arbitrary file contents, in all three formats.
 

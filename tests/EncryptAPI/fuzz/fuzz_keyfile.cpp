@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the raw key-file readers (EncryptGetKey, CSEncryptGetKey)
 // over arbitrary file contents.  The first input byte is the length asked
 // for, the rest the file; both readers must return exactly the file's first

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the PEM key-file readers behind the RSA buffer functions
 // over arbitrary file contents (the first input byte is ignored, so the seeds
 // are shared with the raw readers' target).  In both modes a file must be

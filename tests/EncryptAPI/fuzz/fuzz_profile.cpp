@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the profile document parser of the command-line tool.
 // A document it accepts must satisfy every rule it claims to check, and the
 // text the editor writes for it must parse back to the same document and be

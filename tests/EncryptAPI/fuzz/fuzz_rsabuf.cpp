@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: RSA buffer decryption of arbitrary blocks with a key pair
 // made once by AsymGetKey, and the encryption of arbitrary short data, which
 // the other key must turn back into the same bytes.  The destinations are

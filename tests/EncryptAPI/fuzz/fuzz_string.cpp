@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The RV480DL utility authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: DecryptString over arbitrary cipher texts, and
 // EncryptString followed by DecryptString over arbitrary plain texts.  Every
 // buffer is allocated at exactly the size the function is given, so the

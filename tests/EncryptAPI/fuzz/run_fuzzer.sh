@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The RV480DL utility authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds one libFuzzer target with clang (address and undefined-behaviour
 # sanitizers) and runs it for a bounded time on a copy of its seed corpus.
 # The library targets are built from the EncryptAPI sources; "profile" from
