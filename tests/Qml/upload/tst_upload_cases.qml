@@ -166,8 +166,9 @@ Item {
                 compare(findChild(host.item, "cancelButton").text, "Continue")
                 if (c.answer === "continue") {
                     mouseClick(findChild(host.item, "cancelButton"))
-                    // The result alert takes the question's place.
-                    verify(host.visible, context + "a dialog ends the upload")
+                    // The list is sent after the question has closed; the
+                    // result alert follows it.
+                    tryVerify(function () { return host.visible }, 6000, context + "a dialog ends the upload")
                 } else if (c.answer === "cancel") {
                     compare(main.comfirm_dialog_info.msg, c.message, context + "the last message shown is the question")
                     mouseClick(findChild(host.item, "doButton"))
