@@ -17,7 +17,7 @@ Rectangle {
     height: 33
     color: Style.windowBlue
 
-    Item {
+    Pressable {
         id: minimise
         objectName: "headMinimise"
         width: 11
@@ -25,20 +25,10 @@ Rectangle {
         anchors.top: closeImage.top
         anchors.right: closeImage.left
         anchors.rightMargin: 35
-
-        function minimiseWindow() {
-            minimized.visibility = 3
-        }
-
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: main.languageGeneration, qsTr("Minimize")
-        Accessible.focusable: true
-        Accessible.onPressAction: minimise.minimiseWindow()
-        Keys.onReturnPressed: minimise.minimiseWindow()
-        Keys.onEnterPressed: minimise.minimiseWindow()
-        Keys.onSpacePressed: minimise.minimiseWindow()
-        FocusMark {}
+        name: main.languageGeneration, qsTr("Minimize")
+        reach: 6
+        // The framework's minimised window state.
+        onActivated: minimized.visibility = 3
 
         Image {
             width: 11
@@ -46,16 +36,9 @@ Rectangle {
             anchors.centerIn: parent
             source: "Images/min.png"
         }
-
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -6
-            cursorShape: Qt.PointingHandCursor
-            onClicked: minimise.minimiseWindow()
-        }
     }
 
-    Image {
+    Pressable {
         id: closeImage
         objectName: "headClose"
         width: 10
@@ -63,23 +46,13 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
-        source: "Images/close.png"
+        name: main.languageGeneration, qsTr("Close")
+        reach: 6
+        onActivated: main.showExitWindow()
 
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: main.languageGeneration, qsTr("Close")
-        Accessible.focusable: true
-        Accessible.onPressAction: main.showExitWindow()
-        Keys.onReturnPressed: main.showExitWindow()
-        Keys.onEnterPressed: main.showExitWindow()
-        Keys.onSpacePressed: main.showExitWindow()
-        FocusMark {}
-
-        MouseArea {
+        Image {
             anchors.fill: parent
-            anchors.margins: -6
-            cursorShape: Qt.PointingHandCursor
-            onClicked: main.showExitWindow()
+            source: "Images/close.png"
         }
     }
 }

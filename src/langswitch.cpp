@@ -4,18 +4,13 @@
 
 #include "langswitch.h"
 
+#include "languages.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QTranslator>
 
 QTranslator *LangSwitch::s_translator = nullptr;
-
-namespace {
-const char *const kCatalogues[] = {
-    "en.qm", "cn_t.qm", "cn.qm", "jp.qm", "de.qm", "py.qm", "ko.qm", "fr.qm", "es.qm", "po.qm",
-};
-const int kCatalogueCount = int(sizeof kCatalogues / sizeof kCatalogues[0]);
-} // namespace
 
 LangSwitch::LangSwitch(QObject *parent)
     : QObject(parent)
@@ -24,9 +19,9 @@ LangSwitch::LangSwitch(QObject *parent)
 
 QString LangSwitch::catalogueName(int index)
 {
-    if (index < 0 || index >= kCatalogueCount)
+    if (index < 0 || index >= orva::LanguageCount)
         index = 0;
-    return QString::fromLatin1(kCatalogues[index]);
+    return QString::fromLatin1(orva::LanguageCatalogues[index]);
 }
 
 void LangSwitch::changeLang(int index)

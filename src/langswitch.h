@@ -19,7 +19,8 @@ class LangSwitch : public QObject
 public:
     explicit LangSwitch(QObject *parent = nullptr);
 
-    // File name of the catalogue of a language index; "en.qm" outside 0..9.
+    // File name of the catalogue of a language index (data/languages.json);
+    // the first language's outside the list.
     static QString catalogueName(int index);
 
 public slots:

@@ -11,6 +11,7 @@
 #include "desktopscale.h"
 #include "fileencrypt.h"
 #include "fileio.h"
+#include "firmwarecheck.h"
 #include "firstframe.h"
 #include "langswitch.h"
 #include "profilerequests.h"
@@ -78,13 +79,6 @@ void chooseRenderer(const QSurfaceFormat &format)
 // When the window shows no frame this long after it was shown (it starts
 // minimised, or the platform never exposes it), the firmware is asked anyway.
 constexpr int FirmwareQueryFallbackMs = 1000;
-
-int intProperty(const QObject *object, const char *name)
-{
-    if (!object)
-        return 0;
-    return object->property(name).toInt();
-}
 
 } // namespace
 
@@ -180,19 +174,21 @@ int main(int argc, char *argv[])
     // The switch is asked for its firmware once the home page is on the
     // screen (the main window leaves the query to this point when it loads
     // before the window is shown), and firmware newer than the utility's is
-    // refused then. The small-screen notice has neither the query nor the
-    // version properties, so it is never refused.
-    orva::afterFirstFrame(&view, &app, FirmwareQueryFallbackMs, [&view] {
+    // refused when the answer comes. The small-screen notice has no
+    // firmware check, so it is never refused.
+    orva::afterFirstFrame(&view, &app, FirmwareQueryFallbackMs, [&view, &app] {
         QObject *root = view.rootObject();
-        if (root && root->metaObject()->indexOfMethod("getFwVersion()") >= 0)
-            QMetaObject::invokeMethod(root, "getFwVersion");
-        const int fwVersion = intProperty(root, "fw_version");
-        const int apVersion = intProperty(root, "ap_version");
-        if (fwVersion != 0 && fwVersion > apVersion) {
+        auto *check = root ? root->findChild<FirmwareCheck *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (!check)
+            return;
+        QObject::connect(check, &FirmwareCheck::answered, &app, [check](bool read) {
+            if (!read || !check->newer())
+                return;
             QCoreApplication::exit(showRefusal(
                 QStringLiteral("The fw version is newer than AP, \nPlease download the newest AP."),
                 QStringLiteral("QLabel{height: 80px; min-height: 80px;width : 250px; min-width: 250px;}")));
-        }
+        });
+        check->start();
     });
 
     const int status = app.exec();

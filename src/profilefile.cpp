@@ -118,7 +118,10 @@ Input readStream(int fd)
     return in;
 }
 
-Profile decrypt(const Input &input)
+namespace {
+
+// The container's plain text: `text` and Ok, or why not.
+Profile decryptText(const Input &input)
 {
     Profile profile;
     profile.identity = input.identity;
@@ -143,12 +146,24 @@ Profile decrypt(const Input &input)
     }
     plain.resize(int(length));
     profile.text = plain;
-    if (!arrangement::parseDocument(plain, &profile.document, &profile.reason, &profile.json)) {
-        profile.status = Status::Invalid;
-        return profile;
-    }
     profile.status = Status::Ok;
     return profile;
+}
+
+} // namespace
+
+Profile decrypt(const Input &input)
+{
+    Profile profile = decryptText(input);
+    if (profile.status == Status::Ok
+            && !arrangement::parseDocument(profile.text, &profile.document, &profile.reason, &profile.json))
+        profile.status = Status::Invalid;
+    return profile;
+}
+
+Profile readProtected(const QByteArray &path)
+{
+    return decryptText(readFile(path));
 }
 
 Profile read(const QByteArray &path)

@@ -61,6 +61,10 @@ Profile read(const QByteArray &path);
 // Decrypts a profile's bytes as read from its file.
 Profile decrypt(const Input &input);
 
+// Reads and decrypts a protected file that holds some other text (the
+// resolution list): `text` only, nothing parsed.
+Profile readProtected(const QByteArray &path);
+
 } // namespace profilefile
 
 #endif // PROFILEFILE_H

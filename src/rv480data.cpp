@@ -42,21 +42,41 @@ unsigned char low8(int value)
     return static_cast<unsigned char>(value & 0xFF);
 }
 
-// Lives on the waiting thread; the worker posts to it when a command is done.
+// The port record's eight fields (low bytes) handed to the command set.
+std::function<bool(GeneralCommand &)> portRecordWork(const std::array<int, 8> &fields)
+{
+    std::array<unsigned char, 8> record{};
+    for (size_t i = 0; i < record.size(); ++i)
+        record[i] = low8(fields[i]);
+    return [record](GeneralCommand &c) { return c.sendOneListOfPortNum(record.data(), 8); };
+}
+
+// The mouse record's four fields: serial number, mode, level, position.
+std::function<bool(GeneralCommand &)> mouseRecordWork(const std::array<int, 4> &fields)
+{
+    std::array<unsigned char, 4> record{};
+    for (size_t i = 0; i < record.size(); ++i)
+        record[i] = low8(fields[i]);
+    return [record](GeneralCommand &c) { return c.sendOneListOfMouseData(record.data(), 4); };
+}
+
+// Lives on the bridge's thread; the worker posts to it when a command is
+// done, and it hands the news on there.
 class Waker : public QObject
 {
 public:
-    explicit Waker(QEventLoop *loop) : m_loop(loop) {}
+    explicit Waker(std::function<void()> answered, QObject *parent = nullptr)
+        : QObject(parent), m_answered(std::move(answered)) {}
     bool event(QEvent *e) override
     {
         if (e->type() != AnsweredEvent)
             return QObject::event(e);
-        m_loop->exit(Answered);
+        m_answered();
         return true;
     }
 
 private:
-    QEventLoop *m_loop;
+    std::function<void()> m_answered;
 };
 
 } // namespace
@@ -133,7 +153,13 @@ struct RV480Data::Link
 RV480Data::RV480Data(QObject *parent)
     : QObject(parent)
     , m_link(Link::start())
+    , m_startedWaker(new Waker([this] { startedAnswered(); }, this))
+    , m_startedDeadline(new QTimer(this))
 {
+    qRegisterMetaType<RV480Data::Command>("RV480Data::Command");
+    m_startedDeadline->setSingleShot(true);
+    m_startedDeadline->setTimerType(Qt::PreciseTimer);
+    connect(m_startedDeadline, &QTimer::timeout, this, &RV480Data::startedTimedOut);
 }
 
 RV480Data::~RV480Data()
@@ -142,6 +168,11 @@ RV480Data::~RV480Data()
         timer->stop();
     if (m_loop)
         m_loop->exit(BridgeGone);
+    if (m_started) {
+        // The worker must not post to the waker once it is gone.
+        std::lock_guard<std::mutex> lock(m_link->mutex);
+        m_started->waker = nullptr;
+    }
     retire(false);
 }
 
@@ -199,7 +230,7 @@ bool RV480Data::run(const QString &what, std::function<bool(GeneralCommand &)> w
             end = DeadlinePassed;
     } else {
         QEventLoop loop;
-        Waker waker(&loop);
+        Waker waker([&loop] { loop.exit(Answered); });
         bool done = false;
         {
             std::lock_guard<std::mutex> lock(link->mutex);
@@ -248,6 +279,88 @@ bool RV480Data::run(const QString &what, std::function<bool(GeneralCommand &)> w
         return false;
     }
     return take(*job);
+}
+
+void RV480Data::start(Command command, const QString &what, std::function<bool(GeneralCommand &)> work)
+{
+    m_transferFailed = true;
+    const std::shared_ptr<Link> link = m_link;
+    auto job = std::make_shared<Job>();
+    job->work = std::move(work);
+    {
+        std::lock_guard<std::mutex> lock(link->mutex);
+        if (!mayStart(what, *link)) {
+            // Reported as every completion is: from the event loop.
+            QMetaObject::invokeMethod(this, [this, command] { emit completed(command, false); },
+                                      Qt::QueuedConnection);
+            return;
+        }
+        link->abandoned = false;
+        link->job = job;
+        job->waker = m_startedWaker;
+    }
+    m_started = job;
+    m_startedCommand = command;
+    m_startedWhat = what;
+    m_startedDeadline->start(m_deadlineMs);
+    setWaiting(true);
+    link->wake.notify_all();
+}
+
+void RV480Data::startedAnswered()
+{
+    if (!m_started)
+        return;
+    {
+        // A late notice of a command the deadline already ended.
+        std::lock_guard<std::mutex> lock(m_link->mutex);
+        if (!m_started->done)
+            return;
+    }
+    finishStarted(true);
+}
+
+void RV480Data::startedTimedOut()
+{
+    if (!m_started)
+        return;
+    bool answered = false;
+    {
+        std::lock_guard<std::mutex> lock(m_link->mutex);
+        answered = m_started->done;
+        if (!answered) {
+            m_started->waker = nullptr;
+            m_link->abandoned = true;
+        }
+    }
+    if (!answered) {
+        qDebug().noquote() << m_startedWhat + QStringLiteral(": no answer from the switch within %1 ms, failed")
+                                                  .arg(m_deadlineMs);
+    }
+    finishStarted(answered);
+}
+
+void RV480Data::finishStarted(bool answered)
+{
+    m_startedDeadline->stop();
+    const std::shared_ptr<Job> job = std::move(m_started);
+    const Command command = m_startedCommand;
+    bool ok = false;
+    if (answered) {
+        std::lock_guard<std::mutex> lock(m_link->mutex);
+        ok = take(*job);
+    } else {
+        m_transferFailed = true;
+    }
+    if (command == VersionQuery)
+        m_versionText = m_commandVersion;
+    setWaiting(false);
+    if (m_closeAfterWait) {
+        // close() came while this command waited.
+        m_closeAfterWait = false;
+        retire(true);
+    }
+    emit completed(command, ok);
 }
 
 bool RV480Data::runHere(const QString &what, std::function<bool(GeneralCommand &)> work)
@@ -340,24 +453,45 @@ bool RV480Data::sendOneListOfPortNum(int serialNum, int portNum, int xCoordinate
                                      int xResolutionL, int xResolutionH, int yResolutionL,
                                      int yResolutionH)
 {
-    const std::array<unsigned char, 8> record = {
-        low8(serialNum), low8(portNum), low8(xCoordinate), low8(yCoordinate),
-        low8(xResolutionL), low8(xResolutionH), low8(yResolutionL), low8(yResolutionH),
-    };
-    return run(QStringLiteral("port record"),
-               [record](GeneralCommand &c) { return c.sendOneListOfPortNum(record.data(), 8); });
+    return run(QStringLiteral("port record"), portRecordWork({serialNum, portNum, xCoordinate, yCoordinate,
+                                                              xResolutionL, xResolutionH, yResolutionL, yResolutionH}));
 }
 
 bool RV480Data::sendOneListOfMouseData(int serialNum, int mode, int level, int position)
 {
-    const std::array<unsigned char, 4> record = {low8(serialNum), low8(mode), low8(level), low8(position)};
-    return run(QStringLiteral("mouse record"),
-               [record](GeneralCommand &c) { return c.sendOneListOfMouseData(record.data(), 4); });
+    return run(QStringLiteral("mouse record"), mouseRecordWork({serialNum, mode, level, position}));
 }
 
 bool RV480Data::sendListAmountClose()
 {
     return run(QStringLiteral("list close"), [](GeneralCommand &c) { return c.sendListAmountClose(); });
+}
+
+void RV480Data::startVersionQuery()
+{
+    start(VersionQuery, QStringLiteral("version query"), [](GeneralCommand &c) { return c.getFWAPProtocolVersion(); });
+}
+
+void RV480Data::startListOpen(int monitorNum)
+{
+    start(ListOpen, QStringLiteral("list open"), [monitorNum](GeneralCommand &c) { return c.sendListAmountOpen(monitorNum); });
+}
+
+void RV480Data::startPortRecord(int serialNum, int portNum, int xCoordinate, int yCoordinate, int xResolutionL,
+                                int xResolutionH, int yResolutionL, int yResolutionH)
+{
+    start(PortRecord, QStringLiteral("port record"), portRecordWork({serialNum, portNum, xCoordinate, yCoordinate,
+                                                                   xResolutionL, xResolutionH, yResolutionL, yResolutionH}));
+}
+
+void RV480Data::startMouseRecord(int serialNum, int mode, int level, int position)
+{
+    start(MouseRecord, QStringLiteral("mouse record"), mouseRecordWork({serialNum, mode, level, position}));
+}
+
+void RV480Data::startListClose()
+{
+    start(ListClose, QStringLiteral("list close"), [](GeneralCommand &c) { return c.sendListAmountClose(); });
 }
 
 void RV480Data::beginHeartBeat()

@@ -10,11 +10,17 @@
 // property; sendAllCommand uploads a whole arrangement in one call. Nothing
 // here is shown to the user: the calling screen decides what to show.
 //
-// The slots answer synchronously, but the window never freezes on a switch
-// that stops answering: the hidraw transfers run on a worker thread that
-// owns the device handle, and each call waits for its command in a local
-// event loop (the window repaints, timers run, input is handled) for at most
-// deadline() ms; after that the command counts as failed. A transfer stuck
+// The hidraw transfers run on a worker thread that owns the device handle,
+// and a command counts as failed when the switch has not answered it within
+// deadline() ms. Each command comes in two forms:
+//   - asynchronous (startVersionQuery, startListOpen, ...): returns at once;
+//     completed() follows from the event loop when the switch answered, the
+//     deadline passed, or the command could not start. Nothing waits. The
+//     upload (uploader.h) runs on these.
+//   - synchronous (the slots returning bool): the call waits for its command
+//     in a local event loop (the window repaints, timers run, input is
+//     handled), so the window never freezes on a switch that stops
+//     answering. A transfer stuck
 // in the kernel is left to the worker: later commands fail at once until it
 // returns, and open() and close() let go of that worker (it closes its own
 // handle when the transfer returns) instead of waiting for it. A command
@@ -49,6 +55,10 @@ class RV480Data : public QObject
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
+    // What completed() reports on.
+    enum Command { VersionQuery, ListOpen, PortRecord, MouseRecord, ListClose };
+    Q_ENUM(Command)
+
     // A switch answers within a few milliseconds.
     static constexpr int DefaultDeadlineMs = 1000;
 
@@ -107,6 +117,16 @@ public slots:
     // Closes the device; always true. Never waits for a stuck transfer.
     bool close();
 
+    // The same commands, asynchronous: each returns at once and completed()
+    // follows (see the class comment). The version property and
+    // transferFailed() are up to date when it is emitted.
+    void startVersionQuery();
+    void startListOpen(int monitorNum);
+    void startPortRecord(int serialNum, int portNum, int xCoordinate, int yCoordinate,
+                         int xResolutionL, int xResolutionH, int yResolutionL, int yResolutionH);
+    void startMouseRecord(int serialNum, int mode, int level, int position);
+    void startListClose();
+
     // A whole list transaction: list open with cmd_Num, one port record per
     // map of m_info (keys "serialNum", "portNum", "x", "y", "w_l", "w_h",
     // "h_l", "h_h"; a missing or non-numeric value gives 0), the mouse record
@@ -117,6 +137,8 @@ public slots:
 
 signals:
     void busyChanged();
+    // An asynchronous command ended: `ok` as its synchronous form returns.
+    void completed(RV480Data::Command command, bool ok);
 
 public:
     // As open(), for the device at this hidapi path (one of several
@@ -138,6 +160,13 @@ private:
 
     // Runs work on the worker and waits for it (see the class comment).
     bool run(const QString &what, std::function<bool(GeneralCommand &)> work);
+    // Hands work to the worker and returns; completed() follows.
+    void start(Command command, const QString &what, std::function<bool(GeneralCommand &)> work);
+    // Ends the asynchronous command under way: answered, or failed by the
+    // deadline.
+    void finishStarted(bool answered);
+    void startedAnswered();
+    void startedTimedOut();
     // Runs work on the calling thread while the worker is idle, with no
     // event loop: for opening, which asks the kernel, not the switch. The
     // screens open from a click handler, and events handled inside it would
@@ -167,6 +196,12 @@ private:
     int m_deadlineMs = DefaultDeadlineMs;
     QEventLoop *m_loop = nullptr; // the wait in progress
     QList<QTimer *> m_heartBeatTimers;
+    // The asynchronous command under way, if any.
+    std::shared_ptr<Job> m_started;
+    Command m_startedCommand = VersionQuery;
+    QString m_startedWhat;
+    QObject *m_startedWaker = nullptr;   // posted to by the worker
+    QTimer *m_startedDeadline = nullptr;
 };
 
 #endif // RV480DATA_H

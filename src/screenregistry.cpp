@@ -7,10 +7,12 @@
 #include "copyright.h"
 #include "fileencrypt.h"
 #include "fileio.h"
+#include "firmwarecheck.h"
 #include "langswitch.h"
 #include "qmlregistration.h"
 #include "regedit.h"
 #include "rv480data.h"
+#include "uploader.h"
 #include "windowframe.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,8 @@ void registerTypes()
 {
     RV480Data::registerMetaTypes();
     qmlRegisterType<RV480Data>("Qt.Quick.RV480Data", 1, 0, "RV480Data");
+    qmlRegisterType<Uploader>("Qt.Quick.RV480Data", 1, 0, "Uploader");
+    qmlRegisterType<FirmwareCheck>("Qt.Quick.RV480Data", 1, 0, "FirmwareCheck");
     qmlRegisterType<LangSwitch>("Qt.Quick.LangSwitch", 1, 0, "LangSwitch");
     registerArrangementRules();
 }

@@ -6,8 +6,8 @@
 #define SCREENREGISTRY_H
 
 // What the screens find of the native side: the types they create
-// (RV480Data, LangSwitch) and the application-lifetime objects they reach by
-// name. The utility and the screens' tests set their engine up through the
+// (RV480Data, Uploader, FirmwareCheck, LangSwitch, ArrangementModel) and the
+// application-lifetime objects they reach by name. The utility and the screens' tests set their engine up through the
 // one function below, so both publish the same names.
 
 class QObject;

@@ -23,9 +23,12 @@ exe=$1
 shift
 
 here=$(cd "$(dirname "$0")" && pwd)
-ids="$here/../src/Qml/deviceids.js"
-vid=$(sed -n 's/^var vid = 0x\([0-9a-fA-F]*\);.*/\1/p' "$ids")
-pid=$(sed -n 's/^var pid = 0x\([0-9a-fA-F]*\);.*/\1/p' "$ids")
+ids="$here/../data/switch.json"
+read_id() {
+    python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]][2:])' "$ids" "$1" 2>/dev/null || true
+}
+vid=$(read_id vid)
+pid=$(read_id pid)
 if [ -z "$vid" ] || [ -z "$pid" ]; then
     echo "$0: cannot read the USB IDs from $ids" >&2
     exit 1

@@ -4,25 +4,19 @@
 
 import QtQuick 2.7
 import "."
-import "focuschain.js" as FocusChain
 
 // The dialogs' push button: light fill, dark blue frame and label, the
 // label turns light blue while the pointer is over it. Reached with Tab
 // (within its dialog only), pressed with Enter or Space.
-Rectangle {
+Pressable {
     id: button
     property alias text: label.text
     property alias pixelSize: label.font.pixelSize
     signal clicked()
 
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.focusable: true
-    Accessible.onPressAction: button.clicked()
-    Keys.onPressed: FocusChain.press(event, function () { button.clicked() })
-    Keys.onTabPressed: event.accepted = FocusChain.step(button, true)
-    Keys.onBacktabPressed: event.accepted = FocusChain.step(button, false)
+    name: text
+    hoverEnabled: true
+    onActivated: button.clicked()
 
     width: 65
     height: 30
@@ -37,16 +31,6 @@ Rectangle {
         font.family: Style.fontFamily
         font.pixelSize: Style.fontNormal
         font.bold: true
-        color: area.containsMouse ? Style.hoverBlue : Style.blue
+        color: button.hovered ? Style.hoverBlue : Style.blue
     }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.clicked()
-    }
-
-    FocusMark {}
 }

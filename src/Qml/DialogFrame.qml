@@ -26,7 +26,7 @@ Rectangle {
     property bool closable: true
     // How far around the mark a press still counts.
     property real closeReach: 5
-    property alias closeName: closeArea.objectName
+    property alias closeName: closeMark.areaName
     // What assistive technology announces: the dialog's name, its message,
     // and whether it is an alert rather than a question or a settings panel.
     property string accessibleName
@@ -105,7 +105,7 @@ Rectangle {
         height: Style.titleBarHeight
         color: Style.blue
 
-        Image {
+        Pressable {
             id: closeMark
             visible: frame.closable
             width: Style.closeMarkSize
@@ -113,26 +113,15 @@ Rectangle {
             y: 7
             anchors.right: parent.right
             anchors.rightMargin: 10
-            source: "../Images/close.png"
-
             activeFocusOnTab: frame.closable
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Close")
-            Accessible.focusable: true
-            Accessible.onPressAction: frame.closeClicked()
-            Keys.onPressed: FocusChain.press(event, function () { frame.closeClicked() })
-            Keys.onTabPressed: FocusChain.step(closeMark, true)
-            Keys.onBacktabPressed: FocusChain.step(closeMark, false)
-            FocusMark {}
+            name: qsTr("Close")
+            reach: frame.closeReach
+            areaName: "closeControl"
+            onActivated: frame.closeClicked()
 
-            MouseArea {
-                id: closeArea
-                objectName: "closeControl"
+            Image {
                 anchors.fill: parent
-                anchors.margins: -frame.closeReach
-                enabled: frame.closable
-                cursorShape: Qt.PointingHandCursor
-                onClicked: frame.closeClicked()
+                source: "../Images/close.png"
             }
         }
     }

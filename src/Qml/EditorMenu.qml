@@ -4,17 +4,26 @@
 
 import QtQuick 2.7
 import "."
+import "focuschain.js" as FocusChain
 
 // A drop-down menu of the editor's head bar: a column of entries, each
-// running an editor command (mainlist.doMenuEvent) when pressed.
+// asking for an editor command (commandChosen) when pressed; any press on
+// the menu then asks for it to close (closeRequested).
 // Keys (once the menu has the focus, see focusEntry): the up and down
 // arrows move between the entries, Enter or Space runs one, Escape closes
-// the menu and Tab closes it and goes on from its button
-// (mainlist.closeMenuByKey).
+// the menu and Tab closes it and goes on from its button (closeByKey).
 Rectangle {
     id: menu
-    // [{ "text": ..., "command": n }, ...]
+
+    // The editor's commands, as the entries of its two menus send them.
+    enum Command { NewProfile = 1, LoadFile = 2, SaveAs = 3, Quit = 4, MouseAcceleration = 5, MousePosition = 6 }
+
+    // [{ "text": ..., "command": EditorMenu.Command }, ...]
     property var entries: []
+    signal commandChosen(int command)
+    signal closeRequested()
+    // Escape (step 0), Tab (1) or Shift+Tab (-1) in the menu.
+    signal closeByKey(int step)
     // Fill of an entry not under the pointer.
     property color entryColor: "transparent"
 
@@ -35,15 +44,15 @@ Rectangle {
 
     // Runs entry i's command and closes the menu, as a press on it does.
     function runEntry(i) {
-        mainlist.doMenuEvent(menu.entries[i].command)
-        mainlist.closeMenuBar()
+        menu.commandChosen(menu.entries[i].command)
+        menu.closeRequested()
     }
 
     // Any press on the menu closes it; an entry's press runs its command
     // first and then reaches this area.
     MouseArea {
         anchors.fill: parent
-        onPressed: mainlist.closeMenuBar()
+        onPressed: menu.closeRequested()
     }
 
     Column {
@@ -81,11 +90,11 @@ Rectangle {
                         menu.focusEntry(index + 1)
                         break
                     case Qt.Key_Escape:
-                        mainlist.closeMenuByKey(0)
+                        menu.closeByKey(0)
                         break
                     case Qt.Key_Tab:
                     case Qt.Key_Backtab:
-                        mainlist.closeMenuByKey(mainlist.tabStep(event))
+                        menu.closeByKey(FocusChain.tabStep(event))
                         break
                     default:
                         return
@@ -109,7 +118,7 @@ Rectangle {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onPressed: {
-                        mainlist.doMenuEvent(modelData.command)
+                        menu.commandChosen(modelData.command)
                         mouse.accepted = false
                     }
                 }

@@ -5,34 +5,46 @@
 import QtQuick 2.7
 import "."
 
-// One cell of the editor's grid, the delegate of its cell model: empty,
-// out of reach (grey), or a monitor with its delete mark and port button.
-// The pointer over an empty cell in reach shows the add tile.
+// One cell of the editor's grid, the delegate of the arrangement model (its
+// roles come as `model`): empty, out of reach (grey), or a monitor with its
+// delete mark and port button. The pointer over an empty cell in reach
+// shows the add tile while the grid allows it (`hinted`).
 // The cell under the keyboard cursor takes the focus (not through Tab: the
 // grid is one stop of the Tab chain, and the arrow keys move in it); its
-// keys go to the editor (mainlist.cellKey).
+// keys are reported (keyPressed).
+// Points are reported in grid coordinates.
 Item {
     id: cell
-    // The editor (mainWidget.qml) whose grid this cell belongs to.
-    property Item editor
+    // Pitch of the grid's cells and size of the tile drawn in one.
+    property int pitch: 155
+    property int tileSize: 153
+    // This cell may show the add tile under the pointer.
+    property bool hinted: false
+    // What a screen reader says the cell holds.
+    property string content
+
+    // A press on the cell's body, its delete mark or its port button.
+    signal bodyPressed(real gx, real gy)
+    signal deletePressed(real gx, real gy)
+    signal portPressed(real gx, real gy)
+    // A click on the port button (the press came first).
+    signal portClicked()
+    // The pointer came over the cell, or left it.
+    signal pointerOver()
+    signal pointerLeft()
+    // Enter or Space, or a screen reader's press of the cell or its port
+    // button; a screen reader's press of its delete mark.
+    signal activated()
+    signal deleteAsked()
+    signal keyPressed(var event)
 
     objectName: "cell_" + model.id
-    x: (model.col - 1) * editor.gridview_cell_w
-    y: (model.row - 1) * editor.gridview_cell_h
-    width: editor.monitor_w
-    height: editor.monitor_h
+    x: (model.col - 1) * pitch
+    y: (model.row - 1) * pitch
+    width: tileSize
+    height: tileSize
 
-    readonly property bool showAddHint: cell_mouse.containsMouse
-                                        && editor.hover_cell === index
-                                        && !editor.add_hint_suppressed
-                                        && !model.display && model.enable
-                                        && editor.curmonitornum < editor.maxPort
-
-    // What a screen reader says of the cell: its place as the user counts
-    // (row and column from 1) and what it holds.
-    readonly property string content: model.display
-        ? cell.editor.monitorDescription(model.portname, model.width, model.height, model.orientation)
-        : model.enable ? qsTranslate("mainWidget", "empty") : qsTranslate("mainWidget", "not available")
+    readonly property bool showAddHint: cell_mouse.containsMouse && cell.hinted && !model.display && model.enable
 
     Accessible.role: Accessible.Cell
     Accessible.name: qsTranslate("mainWidget", "Row %1, column %2: %3").arg(model.row).arg(model.col).arg(cell.content)
@@ -40,9 +52,9 @@ Item {
     Accessible.selectable: model.display
     Accessible.selected: model.display && model.showborder
     // Press: as Enter on the cell (place a monitor, or open the port list).
-    Accessible.onPressAction: cell.editor.activateCell(index)
+    Accessible.onPressAction: cell.activated()
 
-    Keys.onPressed: cell.editor.cellKey(index, event)
+    Keys.onPressed: cell.keyPressed(event)
 
     Rectangle {
         anchors.fill: parent
@@ -55,21 +67,18 @@ Item {
         id: cell_mouse
         anchors.fill: parent
         hoverEnabled: true
-        onEntered: cell.editor.pointerOverCell(index)
-        onPositionChanged: if (!pressed) cell.editor.pointerOverCell(index)
-        onExited: if (cell.editor.hover_cell === index) cell.editor.hover_cell = -1
-        onPressed: {
-            cell.editor.cellPressed(index, cell.x + mouse.x, cell.y + mouse.y)
-            cell.editor.gridBodyPressed()
-        }
+        onEntered: cell.pointerOver()
+        onPositionChanged: if (!pressed) cell.pointerOver()
+        onExited: cell.pointerLeft()
+        onPressed: cell.bodyPressed(cell.x + mouse.x, cell.y + mouse.y)
     }
 
     Image {
         id: monitor_picture
         visible: model.display
         anchors.centerIn: parent
-        width: cell.editor.monitor_w - 20
-        height: cell.editor.monitor_h - 20
+        width: cell.tileSize - 20
+        height: cell.tileSize - 20
         source: "../Images/img-monitor-b.png"
     }
 
@@ -86,16 +95,12 @@ Item {
         Accessible.ignored: !model.display
         Accessible.role: Accessible.Button
         Accessible.name: qsTranslate("mainWidget", "Delete")
-        Accessible.onPressAction: cell.editor.askDeleteCell(index)
+        Accessible.onPressAction: cell.deleteAsked()
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             // The question opens as the mark is pressed.
-            onPressed: {
-                cell.editor.cellPressed(index, cell.x + parent.x + mouse.x,
-                                        cell.y + parent.y + mouse.y)
-                cell.editor.openDelDialog()
-            }
+            onPressed: cell.deletePressed(cell.x + parent.x + mouse.x, cell.y + parent.y + mouse.y)
         }
     }
 
@@ -113,7 +118,7 @@ Item {
         Accessible.ignored: !model.display
         Accessible.role: Accessible.ButtonDropDown
         Accessible.name: qsTranslate("mainWidget", "Port: %1").arg(model.portname)
-        Accessible.onPressAction: cell.editor.activateCell(index)
+        Accessible.onPressAction: cell.activated()
         Text {
             anchors.verticalCenter: parent.verticalCenter
             x: 10
@@ -129,9 +134,8 @@ Item {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onPressed: cell.editor.cellPressed(index, cell.x + parent.x + mouse.x,
-                                               cell.y + parent.y + mouse.y)
-            onClicked: cell.editor.openPortList(index)
+            onPressed: cell.portPressed(cell.x + parent.x + mouse.x, cell.y + parent.y + mouse.y)
+            onClicked: cell.portClicked()
         }
     }
 

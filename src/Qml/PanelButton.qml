@@ -4,36 +4,31 @@
 
 import QtQuick 2.7
 import "."
-import "focuschain.js" as FocusChain
 
 // A rounded button of the home page and of the editor's side panel: an
 // icon and a bold label that turn orange, with the frame, under the pointer.
 // Reached with Tab, pressed with Enter or Space.
-Rectangle {
+Pressable {
     id: button
     // Stem of the icon: Images/<iconName>-n.png, -h.png under the pointer.
     property string iconName
     property alias text: buttonLabel.text
     signal clicked()
 
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.focusable: true
-    Accessible.onPressAction: button.clicked()
-    Keys.onPressed: FocusChain.press(event, function () { button.clicked() })
+    name: text
+    hoverEnabled: true
+    onActivated: button.clicked()
 
     width: 180
     height: 30
     radius: 15
-    color: "transparent"
     border.width: 1
-    border.color: buttonArea.containsMouse ? Style.hoverOrange : Style.white
+    border.color: button.hovered ? Style.hoverOrange : Style.white
 
     Image {
         x: 20
         anchors.verticalCenter: parent.verticalCenter
-        source: "../Images/" + button.iconName + (buttonArea.containsMouse ? "-h.png" : "-n.png")
+        source: "../Images/" + button.iconName + (button.hovered ? "-h.png" : "-n.png")
     }
     Text {
         id: buttonLabel
@@ -41,15 +36,6 @@ Rectangle {
         font.family: Style.fontFamily
         font.pixelSize: Style.fontNormal
         font.bold: true
-        color: buttonArea.containsMouse ? Style.hoverOrange : Style.white
+        color: button.hovered ? Style.hoverOrange : Style.white
     }
-    MouseArea {
-        id: buttonArea
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.clicked()
-    }
-
-    FocusMark {}
 }

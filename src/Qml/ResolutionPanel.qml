@@ -14,9 +14,10 @@ import "."
 Item {
     id: panel
     property alias model: resolution_box.model
+    // The entry the list shows.
+    property int currentIndex: -1
     // "h" or "v": the lit orientation button.
     property string orientation: "h"
-    readonly property alias resolutionBox: resolution_box
     // The user chose an entry of the list (not the editor setting it).
     signal entryActivated(int entry)
     signal orientationChosen(string arrange)
@@ -33,7 +34,7 @@ Item {
     height: 150
 
     // "Horizontal" and "Vertical": lit while the orientation is theirs.
-    component OrientationButton: Image {
+    component OrientationButton: Pressable {
         id: button
         property string picture
         property bool lit
@@ -41,38 +42,28 @@ Item {
         y: 95
         width: 55
         height: 55
-        source: "../Images/" + picture + (lit ? "-h.png" : "-n.png")
         activeFocusOnTab: lit
-        Accessible.role: Accessible.RadioButton
+        role: Accessible.RadioButton
         Accessible.checkable: true
         Accessible.checked: lit
-        Accessible.focusable: true
-        Accessible.onPressAction: button.chosen()
         Accessible.onToggleAction: button.chosen()
-        Keys.onPressed: {
+        pressOnPress: true
+        onActivated: button.chosen()
+        onOtherKey: {
             switch (event.key) {
-            case Qt.Key_Return:
-            case Qt.Key_Enter:
-            case Qt.Key_Space:
-                button.chosen()
-                break
             case Qt.Key_Left:
             case Qt.Key_Right:
             case Qt.Key_Up:
             case Qt.Key_Down:
                 panel.chooseOther(button)
+                event.accepted = true
                 break
-            default:
-                return
             }
-            event.accepted = true
         }
-        MouseArea {
+        Image {
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onPressed: button.chosen()
+            source: "../Images/" + button.picture + (button.lit ? "-h.png" : "-n.png")
         }
-        FocusMark {}
     }
 
     Text {
@@ -94,6 +85,11 @@ Item {
         width: 190
         height: 28
         textRole: "resolution"
+        // Follows the model's current entry, also after the user's choice
+        // (which the model may change, as it does for a list rebuilt).
+        Binding on currentIndex {
+            value: panel.currentIndex
+        }
         // Named by its heading; the entry shown is its description.
         Accessible.name: resolution_heading.text
         Accessible.description: currentText
@@ -144,7 +140,7 @@ Item {
         objectName: "horizontal_button"
         x: 45
         picture: "btn-horizontal"
-        Accessible.name: qsTranslate("mainWidget", "Landscape")
+        name: qsTranslate("mainWidget", "Landscape")
         lit: panel.orientation === "h"
         onChosen: panel.orientationChosen("h")
     }
@@ -154,7 +150,7 @@ Item {
         objectName: "vertical_button"
         x: 139
         picture: "btn-vertical"
-        Accessible.name: qsTranslate("mainWidget", "Portrait")
+        name: qsTranslate("mainWidget", "Portrait")
         lit: panel.orientation === "v"
         onChosen: panel.orientationChosen("v")
     }

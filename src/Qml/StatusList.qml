@@ -13,17 +13,26 @@ import "."
 // or over it; Enter or Space there does what a click does.
 Item {
     id: status
-    property Item editor
+    // The port lit (the monitor last selected, placed or given a port), 0
+    // for none.
+    property int litPort: 0
     // False: the product has one unit only.
     property bool twoUnits: true
+    // A marker was clicked or pressed: select the monitor on `port`.
+    signal portActivated(int port)
 
     width: 239
     height: 168
 
     // The marker that is the Tab stop; it follows the lit port.
     property int keyPort: 1
-    readonly property int litPort: editor ? editor.status_port : 0
     onLitPortChanged: if (litPort > 0) keyPort = litPort
+
+    function markerActivated(port, byKey) {
+        if (byKey)
+            keyPort = port
+        portActivated(port)
+    }
 
     function markerKey(port, event) {
         var next
@@ -62,8 +71,10 @@ Item {
         id: primary
         x: 31
         y: 45
-        list: status
-        editor: status.editor
+        litPort: status.litPort
+        keyPort: status.keyPort
+        onMarkerActivated: status.markerActivated(port, byKey)
+        onMarkerKey: status.markerKey(port, event)
         label: qsTranslate("mainWidget", "Primary")
         source: "../Images/img-rv480dl-P-0.png"
         firstPort: 1
@@ -73,8 +84,10 @@ Item {
         x: 31
         y: 102
         visible: status.twoUnits
-        list: status
-        editor: status.editor
+        litPort: status.litPort
+        keyPort: status.keyPort
+        onMarkerActivated: status.markerActivated(port, byKey)
+        onMarkerKey: status.markerKey(port, event)
         label: qsTranslate("mainWidget", "Secondary")
         source: "../Images/img-rv480dl-S-0.png"
         firstPort: 5

@@ -3,17 +3,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick 2.7
+import Orva.Arrangement 1.0
 import "."
 
 // One switch unit of the status list: its name over its picture, with a
-// marker for each of its four ports; the port the editor shows is lit, and
-// a click on a marker selects the monitor on that port. The keys of the
+// marker for each of its four ports; the list's lit port is lit, and a
+// click on a marker selects the monitor on that port. The keys of the
 // markers are the status list's (StatusList.qml).
 Item {
     id: unit
-    property Item editor
-    // The status list: the marker that is the Tab stop, the arrow keys.
-    property Item list
+    // The port lit, and the port whose marker is the Tab stop.
+    property int litPort: 0
+    property int keyPort: 1
+    // A marker was clicked or pressed (byKey: from the keyboard or by a
+    // screen reader); another key reached a marker.
+    signal markerActivated(int port, bool byKey)
+    signal markerKey(int port, var event)
     property alias label: name.text
     property alias source: picture.source
     property int firstPort: 1
@@ -53,28 +58,18 @@ Item {
                     spacing: 2
                     readonly property int port: unit.firstPort + index
                     readonly property Item markerItem: marker
-                    readonly property bool lit: unit.editor.status_port === port
-                    Rectangle {
+                    readonly property bool lit: unit.litPort === port
+                    Pressable {
                         id: marker
                         objectName: "status_marker_" + parent.port
                         readonly property int port: parent.port
-                        activeFocusOnTab: unit.list.keyPort === port
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: unit.editor.getProtName(port)
-                        Accessible.focusable: true
+                        activeFocusOnTab: unit.keyPort === port
+                        role: Accessible.ListItem
+                        name: Arrangement.portName(port)
                         Accessible.selectable: true
                         Accessible.selected: parent.lit
-                        Accessible.onPressAction: unit.editor.selectMonitor(port)
-                        Keys.onPressed: {
-                            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                                    || event.key === Qt.Key_Space) {
-                                unit.list.keyPort = port
-                                unit.editor.selectMonitor(port)
-                                event.accepted = true
-                            } else {
-                                unit.list.markerKey(port, event)
-                            }
-                        }
+                        onActivated: unit.markerActivated(port, byKey)
+                        onOtherKey: unit.markerKey(port, event)
                         width: 14
                         height: 14
                         radius: 3
@@ -89,12 +84,6 @@ Item {
                             color: Style.white
                             Accessible.ignored: true
                         }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: unit.editor.selectMonitor(marker.port)
-                        }
-                        FocusMark {}
                     }
                     Rectangle {
                         objectName: "status_dot_" + parent.port

@@ -4,7 +4,6 @@
 
 import QtQuick 2.7
 import "."
-import "focuschain.js" as FocusChain
 
 // The editor's part of the window's head bar: the small logo (the about
 // box) and the "File" and "Settings" menu buttons. All three are stops of
@@ -18,68 +17,46 @@ Item {
     signal menuRequested(Item button, string file, int menuWidth, bool byKey)
     signal logoClicked()
 
-    // For the inline component below, which does not see this file's script
-    // imports (Qt 5.15).
-    function press(event, action, more) {
-        FocusChain.press(event, action, more)
-    }
-
     width: 300
     height: 33
 
     // A head bar button: light under the pointer.
-    component StripButton: Rectangle {
+    component StripButton: Pressable {
         id: button
         property alias text: label.text
         signal clicked(bool byKey)
         anchors.verticalCenter: parent.verticalCenter
         height: 30
-        activeFocusOnTab: true
-        Accessible.role: Accessible.ButtonMenu
-        Accessible.name: text
-        Accessible.focusable: true
-        Accessible.onPressAction: button.clicked(true)
-        Keys.onPressed: strip.press(event, function () { button.clicked(true) }, [Qt.Key_Down])
-        color: area.containsMouse ? Style.paper : Style.blue
+        role: Accessible.ButtonMenu
+        name: text
+        pressKeys: [Qt.Key_Down]
+        hoverEnabled: true
+        onActivated: button.clicked(byKey)
+        color: button.hovered ? Style.paper : Style.blue
         Text {
             id: label
             anchors.centerIn: parent
             font.family: Style.fontFamily
             font.pixelSize: Style.fontNormal
-            color: area.containsMouse ? Style.blue : Style.paper
+            color: button.hovered ? Style.blue : Style.paper
             Accessible.ignored: true
         }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: button.clicked(false)
-        }
-        FocusMark {}
     }
 
-    Image {
-        id: logo
+    Pressable {
         x: 15
         anchors.verticalCenter: parent.verticalCenter
         width: 55
         height: 16
-        source: "../logo_s.png"
-        fillMode: Image.PreserveAspectFit
         objectName: "about_logo"
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTranslate("mainWidget", "About")
-        Accessible.focusable: true
-        Accessible.onPressAction: strip.logoClicked()
-        Keys.onPressed: FocusChain.press(event, strip.logoClicked)
-        MouseArea {
+        name: qsTranslate("mainWidget", "About")
+        onActivated: strip.logoClicked()
+        Image {
+            id: logo
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: strip.logoClicked()
+            source: "../logo_s.png"
+            fillMode: Image.PreserveAspectFit
         }
-        FocusMark {}
     }
 
     StripButton {

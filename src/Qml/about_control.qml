@@ -5,7 +5,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 import "."
-import "focuschain.js" as FocusChain
 
 // About box: company, product, web address and legal name.
 Item {
@@ -15,9 +14,8 @@ Item {
 
     readonly property string webAddress: "https://www.orva.example/rv480dl"
 
-    function hide() {
-        dialog_Qml.visible = false
-    }
+    // "OK" and the close mark only hide the box (DialogHost.qml).
+    signal hideRequested()
 
     MouseArea {
         anchors.fill: parent
@@ -35,7 +33,7 @@ Item {
         accessibleName: qsTr("About")
         defaultButton: okButton
         description: [company.text, product.text, web.text, legal.text].join("\n")
-        onCloseClicked: about_item.hide()
+        onCloseClicked: about_item.hideRequested()
 
         Column {
             x: 25
@@ -62,27 +60,20 @@ Item {
                 elide: Text.ElideRight
                 text: qsTr("RV480DL Driftway Switching Utility")
             }
-            Text {
-                id: web
-                objectName: "webAddress"
-                font.family: Style.fontFamily
-                font.pixelSize: Style.fontNormal
-                lineHeight: 1
-                color: Style.linkBlue
-                text: about_item.webAddress
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Link
-                Accessible.name: text
-                Accessible.focusable: true
-                Accessible.onPressAction: Qt.openUrlExternally(about_item.webAddress)
-                Keys.onPressed: FocusChain.press(event, function () { Qt.openUrlExternally(about_item.webAddress) })
-                Keys.onTabPressed: FocusChain.step(web, true)
-                Keys.onBacktabPressed: FocusChain.step(web, false)
-                FocusMark {}
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: Qt.openUrlExternally(about_item.webAddress)
+            Pressable {
+                width: web.implicitWidth
+                height: web.implicitHeight
+                role: Accessible.Link
+                name: web.text
+                onActivated: Qt.openUrlExternally(about_item.webAddress)
+                Text {
+                    id: web
+                    objectName: "webAddress"
+                    font.family: Style.fontFamily
+                    font.pixelSize: Style.fontNormal
+                    lineHeight: 1
+                    color: Style.linkBlue
+                    text: about_item.webAddress
                 }
             }
             Text {
@@ -106,7 +97,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 20
             text: qsTr("OK")
-            onClicked: about_item.hide()
+            onClicked: about_item.hideRequested()
         }
     }
 }

@@ -6,7 +6,8 @@ import QtQuick 2.7
 import QtQuick.Controls 1.4
 import "."
 
-// Alert with one button. Parameters: main.alert_dialog_info.
+// Alert with one button. Parameters: main.alert_dialog_info. The host
+// (DialogHost.qml) runs the callback of the button pressed and closes it.
 Item {
     id: alert_item
     width: parent ? parent.width : 1280
@@ -14,16 +15,12 @@ Item {
 
     property var info: main.alert_dialog_info
     readonly property bool iconShown: !!info && info.showicon === 1
+    signal answered(int button)
 
-    // Runs a callback, then closes this dialog unless the callback loaded
-    // another dialog into the host, which then stays shown.
-    function finish(callback) {
-        if (typeof callback === "function")
-            callback()
-        if (dialog_Qml.item === alert_item) {
-            dialog_Qml.visible = false
-            dialog_Qml.source = ""
-        }
+    function callbackFor(button) {
+        if (!info)
+            return null
+        return button === DialogHost.OkButton ? info.okfunc : info.closefunc
     }
 
     MouseArea {
@@ -43,7 +40,7 @@ Item {
         defaultButton: okButton
         accessibleName: qsTr("Message")
         description: message.text
-        onCloseClicked: alert_item.finish(alert_item.info ? alert_item.info.closefunc : null)
+        onCloseClicked: alert_item.answered(DialogHost.CloseMark)
 
         Image {
             id: icon
@@ -83,7 +80,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 20
             text: qsTr("OK")
-            onClicked: alert_item.finish(alert_item.info ? alert_item.info.okfunc : null)
+            onClicked: alert_item.answered(DialogHost.OkButton)
         }
     }
 }

@@ -6,7 +6,9 @@ import QtQuick 2.7
 import QtQuick.Controls 1.4
 import "."
 
-// Confirmation with two buttons. Parameters: main.comfirm_dialog_info.
+// Confirmation with two buttons. Parameters: main.comfirm_dialog_info. The
+// host (DialogHost.qml) runs the callback of the button pressed and closes
+// it.
 Item {
     id: confirm_item
     width: parent ? parent.width : 1280
@@ -14,13 +16,15 @@ Item {
 
     property var info: main.comfirm_dialog_info
     readonly property bool iconShown: !!info && info.showicon === 1
+    signal answered(int button)
 
-    function finish(callback) {
-        if (typeof callback === "function")
-            callback()
-        if (dialog_Qml.item === confirm_item) {
-            dialog_Qml.visible = false
-            dialog_Qml.source = ""
+    function callbackFor(button) {
+        if (!info)
+            return null
+        switch (button) {
+        case DialogHost.LeftButton: return info.dofunc
+        case DialogHost.RightButton: return info.cancelfunc
+        default: return info.closefunc
         }
     }
 
@@ -43,7 +47,7 @@ Item {
         description: message.text
         // Escape, like the close mark, runs "closefunc": every caller gives
         // it the cancelling answer (or nothing), never the action.
-        onCloseClicked: confirm_item.finish(confirm_item.info ? confirm_item.info.closefunc : null)
+        onCloseClicked: confirm_item.answered(DialogHost.CloseMark)
 
         Item {
             id: questionArea
@@ -89,7 +93,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 25
             text: (confirm_item.info && confirm_item.info.dobtn !== undefined) ? confirm_item.info.dobtn : ""
-            onClicked: confirm_item.finish(confirm_item.info ? confirm_item.info.dofunc : null)
+            onClicked: confirm_item.answered(DialogHost.LeftButton)
         }
 
         DialogButton {
@@ -100,7 +104,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 25
             text: (confirm_item.info && confirm_item.info.cancelbtn !== undefined) ? confirm_item.info.cancelbtn : ""
-            onClicked: confirm_item.finish(confirm_item.info ? confirm_item.info.cancelfunc : null)
+            onClicked: confirm_item.answered(DialogHost.RightButton)
         }
     }
 }

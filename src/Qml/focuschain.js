@@ -59,6 +59,24 @@ function step(item, forward) {
     return true
 }
 
+// 1 for Tab, -1 for Shift+Tab (which may come as Backtab or as Tab with
+// Shift), 0 for any other key.
+function tabStep(event) {
+    if (event.key === Qt.Key_Backtab)
+        return -1
+    if (event.key === Qt.Key_Tab)
+        return (event.modifiers & Qt.ShiftModifier) ? -1 : 1
+    return 0
+}
+
+// Tab (forward) or Shift+Tab from `item`, which stands for a group (the
+// grid, the port list) whose inner items are not in the chain.
+function moveFrom(item, forward) {
+    var next = item.nextItemInFocusChain(forward)
+    if (next)
+        next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+}
+
 // Return, Enter and Space press the control whose Keys.onPressed calls
 // this, as do the keys in `more` when given; other keys go on.
 function press(event, action, more) {

@@ -10,6 +10,7 @@ import Qt.Quick.RV480Data 1.0
 import Qt.Quick.LangSwitch 1.0
 import Orva.Arrangement 1.0
 import "deviceids.js" as DeviceIds
+import "languages.js" as Languages
 import "profile.js" as Profile
 import "."
 import "focuschain.js" as FocusChain
@@ -24,7 +25,8 @@ Rectangle {
     focus: true
 
     property url filePath: ""
-    property int is_saved: 1
+    // The editor's state is the arrangement model's; these names forward to it.
+    property alias is_saved: arrangement.is_saved
     property int first: 1
     property int lastLanguage: 0
     property var comfirm_dialog_info: {
@@ -32,15 +34,15 @@ Rectangle {
         "closefunc": null, "showicon": 0, "icon": 0
     }
     property var alert_dialog_info: { "msg": "", "showicon": 0, "icon": 1, "okfunc": null, "closefunc": null }
-    property int mouse_speed: 0
-    property int acceleration_flag: 0
-    property int mouse_position: 4
+    property alias mouse_speed: arrangement.mouse_speed
+    property alias acceleration_flag: arrangement.acceleration_flag
+    property alias mouse_position: arrangement.mouse_position
     property int ismain: 1
-    property var filedata: ""
+    property alias filedata: arrangement.filedata
     property int vid: DeviceIds.vid
     property int pid: DeviceIds.pid
-    property int fw_version: 1061
-    property int ap_version: 1061
+    property alias fw_version: firmware.fw_version
+    property alias ap_version: firmware.ap_version
     property string phase: "R1"
     property int select_dialog_type: 0
     // The "Open" dialog, made when first asked for (openFileDialog()).
@@ -61,16 +63,10 @@ Rectangle {
         return Profile.urlToPath(String(url))
     }
 
-    function showAlert(msg, showicon, icon) {
-        alert_dialog_info = { "msg": msg, "showicon": showicon, "icon": icon, "okfunc": null, "closefunc": null }
-        dialog_Qml.source = ""
-        dialog_Qml.source = "alert_dialog_control.qml"
-        dialog_Qml.visible = true
-    }
-
+    // A new editor on the arrangement model, as it now stands.
     function showEditor() {
         setQml.source = ""
-        setQml.source = "mainWidget.qml"
+        setQml.setSource("mainWidget.qml", { "gridModel": arrangement, "uploader": uploader })
         setQml.visible = true
         setQml.z = 1
     }
@@ -93,46 +89,32 @@ Rectangle {
         forceActiveFocus()
     }
 
+    // Asks the switch for its firmware version; the answer comes to
+    // firmwareAnswered().
     function getFwVersion() {
-        if (!rv480.open(vid, pid)) {
-            console.log("open device fail")
+        firmware.start()
+    }
+
+    function firmwareAnswered(read) {
+        if (!read)
             return
-        }
-        if (!rv480.getFWAPProtocolVersion())
-            return
-        var version = rv480.version
-        var number = parseInt(version.substring(0, 4), 10)
-        if (isNaN(number))
-            return
-        fw_version = number
-        console.log("main.qml get fw version :" + version)
-        if (ap_version > fw_version) {
-            alert_dialog_info = {
-                "msg": qsTr("The RV480DL firmware is lower than the Driftway Switching Utility firmware. Some functions may not be available until the device firmware is upgraded."),
-                "showicon": 0, "icon": 0, "okfunc": null, "closefunc": null
-            }
-            dialog_Qml.source = "alert_dialog_control.qml"
-            dialog_Qml.visible = true
-        }
+        console.log("main.qml get fw version :" + rv480.version)
+        if (ap_version > fw_version)
+            dialog_Qml.showAlert(qsTr("The RV480DL firmware is lower than the Driftway Switching Utility firmware. Some functions may not be available until the device firmware is upgraded."),
+                                 DialogHost.NoIcon, DialogHost.Kept)
     }
 
     // ---- quitting ---------------------------------------------------------
 
     function showExitWindow() {
-        if (ismain === 1) {
-            comfirm_dialog_info = {
-                "msg": qsTr("Do you want to quit?"), "dobtn": qsTr("OK"), "cancelbtn": qsTr("Cancel"),
-                "dofunc": quitAp, "cancelfunc": null, "closefunc": null, "showicon": 0, "icon": 0
-            }
-        } else {
-            comfirm_dialog_info = {
-                "msg": qsTr("Do you want to save the change? If yes, please save the configuration before leaving."),
-                "dobtn": qsTr("Quit"), "cancelbtn": qsTr("OK"),
-                "dofunc": quitAp, "cancelfunc": null, "closefunc": null, "showicon": 0, "icon": 0
-            }
-        }
-        dialog_Qml.source = "confirm_dialog_control.qml"
-        dialog_Qml.visible = true
+        if (ismain === 1)
+            dialog_Qml.showConfirm({ "msg": qsTr("Do you want to quit?"), "dobtn": qsTr("OK"),
+                                     "cancelbtn": qsTr("Cancel"), "dofunc": quitAp },
+                                   DialogHost.NoIcon, DialogHost.Kept)
+        else
+            dialog_Qml.showConfirm({ "msg": qsTr("Do you want to save the change? If yes, please save the configuration before leaving."),
+                                     "dobtn": qsTr("Quit"), "cancelbtn": qsTr("OK"), "dofunc": quitAp },
+                                   DialogHost.NoIcon, DialogHost.Kept)
     }
 
     function quitAp() {
@@ -141,9 +123,7 @@ Rectangle {
     }
 
     function show_About() {
-        dialog_Qml.source = ""
-        dialog_Qml.source = "about_control.qml"
-        dialog_Qml.visible = true
+        dialog_Qml.show("about_control.qml", DialogHost.Fresh)
     }
 
     // ---- language -----------------------------------------------------------
@@ -170,26 +150,23 @@ Rectangle {
 
     // ---- profiles -------------------------------------------------------------
 
-    // The file is read, decrypted and checked in one native call, with the
-    // command-line tool's own code; it takes the URL as it is, so that a
-    // name the system's encoding cannot show still names its file.
+    // The arrangement model reads, decrypts and checks the file with the
+    // command-line tool's own reader and builds the grid from it; nothing
+    // changes unless it is a profile. The URL goes as it is, so that a name
+    // the system's encoding cannot show still names its file.
     function loadFile(path) {
         var text = String(path)
-        var opened = encrypt.read_profile(text)
-        if (!opened.valid) {
-            showAlert(qsTr("The file is invalid."), 1, 0)
+        if (arrangement.open(text) !== ArrangementModel.Ok) {
+            dialog_Qml.showAlert(qsTr("The file is invalid."), DialogHost.Failure)
             return
         }
         filePath = text
-        filedata = opened.document
         showEditor()
     }
 
     function loadModel(model_id) {
-        var text = Arrangement.templateText(model_id)
-        if (text === "")
+        if (!arrangement.loadTemplate(model_id))
             return
-        filedata = JSON.parse(text)
         filePath = ""
         showEditor()
     }
@@ -218,31 +195,17 @@ Rectangle {
     // row by row, "empty" for a free cell between them; a single row or
     // column is said as such ("Template 1: P1, P2, P3, P4 in a row").
     function templateName(number) {
-        var text = Arrangement.templateText(number)
-        if (text === "")
+        var rows = Arrangement.templateRows(number)
+        if (rows.length === 0)
             return ""
-        var monitors = JSON.parse(text)[0].monitorlist
-        var cells = {}
-        var top = 99, bottom = 0, left = 99, right = 0
-        for (var i = 0; i < monitors.length; ++i) {
-            var row = Number(monitors[i].row), col = Number(monitors[i].col)
-            cells[row + "," + col] = Arrangement.portName(Number(monitors[i].portnum))
-            top = Math.min(top, row); bottom = Math.max(bottom, row)
-            left = Math.min(left, col); right = Math.max(right, col)
-        }
-        var rows = []
-        for (var r = top; r <= bottom; ++r) {
-            var names = []
-            for (var c = left; c <= right; ++c) {
-                var name = cells[r + "," + c]
-                names.push(name !== undefined ? name : qsTr("empty"))
-            }
-            rows.push(names)
-        }
+        rows = rows.map(function (names) {
+            return names.map(function (name) { return name !== "" ? name : qsTr("empty") })
+        })
+        var oneColumn = rows[0].length === 1
         var said
         if (rows.length === 1) {
             said = qsTr("%1 in a row").arg(rows[0].join(", "))
-        } else if (right === left) {
+        } else if (oneColumn) {
             said = qsTr("%1 in a column").arg(rows.map(function (n) { return n[0] }).join(", "))
         } else {
             var parts = []
@@ -262,7 +225,7 @@ Rectangle {
 
     function newArrangement() {
         filePath = ""
-        filedata = ""
+        arrangement.clear()
         showEditor()
     }
 
@@ -322,6 +285,39 @@ Rectangle {
     RV480Data { id: rv480; objectName: "rv480" }
     LangSwitch { id: lang; objectName: "lang" }
 
+    // The arrangement the editor shows and edits, the upload that sends it,
+    // and the start's firmware question.
+    ArrangementModel {
+        id: arrangement
+        objectName: "arrangement"
+        maxPort: main.phase === "R0" ? Arrangement.portsPerUnit : Arrangement.maxMonitors
+        // Read before any arrangement is built (the editor reads it again
+        // as it starts).
+        Component.onCompleted: loadResolutionResource()
+    }
+    Uploader {
+        id: uploader
+        objectName: "uploader"
+        model: arrangement
+        device: rv480
+    }
+    FirmwareCheck {
+        id: firmware
+        objectName: "firmware"
+        device: rv480
+        vid: main.vid
+        pid: main.pid
+        fw_version: 1061
+        ap_version: 1061
+        onAnswered: main.firmwareAnswered(read)
+    }
+
+    // The switch is being written to: the pointer says why the window does
+    // not take input meanwhile.
+    readonly property bool deviceBusy: rv480.busy || uploader.busy
+    onDeviceBusyChanged: windowFrame.showBusy(deviceBusy)
+    Component.onDestruction: windowFrame.showBusy(false)
+
     // Other keys are taken and ignored; Tab and Shift+Tab go on to the
     // window, which moves the focus along the controls.
     Keys.onPressed: event.accepted = event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab
@@ -380,23 +376,18 @@ Rectangle {
         width: parent.width
         height: 77
 
-        Image {
+        Pressable {
             id: logo
             objectName: "logo"
             x: 30
             anchors.verticalCenter: parent.verticalCenter
-            source: "/logo.png"
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: main.languageGeneration, qsTr("About")
-            Accessible.focusable: true
-            Accessible.onPressAction: main.show_About()
-            Keys.onPressed: FocusChain.press(event, function () { main.show_About() })
-            FocusMark {}
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: main.show_About()
+            width: logoImage.implicitWidth
+            height: logoImage.implicitHeight
+            name: main.languageGeneration, qsTr("About")
+            onActivated: main.show_About()
+            Image {
+                id: logoImage
+                source: "/logo.png"
             }
         }
 
@@ -462,7 +453,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 30
             anchors.verticalCenter: parent.verticalCenter
-            model: ["English", "中文(繁體)", "中文(简体)", "日本語", "Deutsch", "русский", "한국어", "français", "Español", "Português"]
+            model: Languages.names
             currentIndex: Profile.languageIndex(regedit.readRegedit("language"))
             property int shownIndex: -1
             Accessible.description: main.languageGeneration, qsTr("Language")
@@ -495,14 +486,11 @@ Rectangle {
                 if (main.first !== 0 || before === -1 || before === currentIndex)
                     return
                 main.lastLanguage = before
-                main.comfirm_dialog_info = {
-                    "msg": qsTr("Language setting") + "\uFF1A" + model[currentIndex],
-                    "dobtn": qsTr("OK"), "cancelbtn": qsTr("Cancel"),
-                    "dofunc": main.changeLanguage, "cancelfunc": main.restoreLanguage,
-                    "closefunc": main.restoreLanguage, "showicon": 0, "icon": 0
-                }
-                dialog_Qml.source = "confirm_dialog_control.qml"
-                dialog_Qml.visible = true
+                dialog_Qml.showConfirm({ "msg": qsTr("Language setting") + "\uFF1A" + model[currentIndex],
+                                         "dobtn": qsTr("OK"), "cancelbtn": qsTr("Cancel"),
+                                         "dofunc": main.changeLanguage, "cancelfunc": main.restoreLanguage,
+                                         "closefunc": main.restoreLanguage },
+                                       DialogHost.NoIcon, DialogHost.Kept)
             }
 
             style: ComboBoxStyle {
@@ -698,26 +686,21 @@ Rectangle {
                         maximumLineCount: 1
                         text: file
                     }
-                    Image {
+                    Pressable {
                         id: openIcon
                         visible: recentRow.ListView.isCurrentItem
                         anchors.right: parent.right
                         anchors.rightMargin: 5
                         anchors.verticalCenter: parent.verticalCenter
-                        source: openArea.containsMouse ? "../Images/btn-open-h.png" : "../Images/btn-open-n.png"
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
-                        Accessible.name: main.languageGeneration, qsTr("Open %1").arg(file)
-                        Accessible.focusable: true
-                        Accessible.onPressAction: main.loadFile(path)
-                        Keys.onPressed: FocusChain.press(event, function () { main.loadFile(path) })
-                        FocusMark {}
-                        MouseArea {
-                            id: openArea
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onPressed: main.loadFile(path)
+                        width: openImage.implicitWidth
+                        height: openImage.implicitHeight
+                        name: main.languageGeneration, qsTr("Open %1").arg(file)
+                        hoverEnabled: true
+                        pressOnPress: true
+                        onActivated: main.loadFile(path)
+                        Image {
+                            id: openImage
+                            source: openIcon.hovered ? "../Images/btn-open-h.png" : "../Images/btn-open-n.png"
                         }
                     }
                 }
@@ -763,30 +746,19 @@ Rectangle {
 
         Repeater {
             model: [11, 12, 13, 14, 21, 22, 23, 24, 41, 42, 43, 44]
-            delegate: Item {
-                id: templateButton
+            delegate: Pressable {
                 objectName: "template" + (index + 1)
                 width: 150
                 height: 120
                 x: 60 + (index % 4) * (150 + 70)
                 y: 90 + Math.floor(index / 4) * (120 + 20)
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: main.languageGeneration, main.templateName(index + 1)
-                Accessible.focusable: true
-                Accessible.onPressAction: main.loadModel(index + 1)
-                Keys.onPressed: FocusChain.press(event, function () { main.loadModel(index + 1) })
-                FocusMark {}
+                name: main.languageGeneration, main.templateName(index + 1)
+                hoverEnabled: true
+                pressOnPress: true
+                onActivated: main.loadModel(index + 1)
                 Image {
                     anchors.centerIn: parent
-                    source: "../Images/btn-model-" + modelData + (templateArea.containsMouse ? "-h.png" : "-n.png")
-                }
-                MouseArea {
-                    id: templateArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onPressed: main.loadModel(index + 1)
+                    source: "../Images/btn-model-" + modelData + (parent.hovered ? "-h.png" : "-n.png")
                 }
             }
         }
@@ -803,9 +775,10 @@ Rectangle {
         visible: false
     }
 
-    Loader {
+    DialogHost {
         id: dialog_Qml
         objectName: "dialog_Qml"
+        parameters: main
         anchors.fill: parent
         z: 3
         visible: false

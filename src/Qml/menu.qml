@@ -9,13 +9,13 @@ import "."
 EditorMenu {
     width: 130
     Accessible.role: Accessible.PopupMenu
-    Keys.onEscapePressed: mainlist.closeMenuBar()
+    Keys.onEscapePressed: closeRequested()
     Accessible.name: qsTr("File")
     entryColor: Style.paper
     entries: [
-        { "text": qsTr("New"), "command": 1 },
-        { "text": qsTr("Load File"), "command": 2 },
-        { "text": qsTr("Save as"), "command": 3 },
-        { "text": qsTr("Quit"), "command": 4 }
+        { "text": qsTr("New"), "command": EditorMenu.NewProfile },
+        { "text": qsTr("Load File"), "command": EditorMenu.LoadFile },
+        { "text": qsTr("Save as"), "command": EditorMenu.SaveAs },
+        { "text": qsTr("Quit"), "command": EditorMenu.Quit }
     ]
 }

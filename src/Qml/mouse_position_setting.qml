@@ -30,12 +30,8 @@ Item {
     // (templates carry 0) shows "Lower right".
     readonly property int shown: pending >= 1 && pending <= 5 ? pending : 4
 
-    function close() {
-        if (dialog_Qml.item === position_dialog) {
-            dialog_Qml.visible = false
-            dialog_Qml.source = ""
-        }
-    }
+    // Closes the dialog (DialogHost.qml).
+    signal answered(int button)
 
     function choose(value) {
         pending = value
@@ -45,7 +41,7 @@ Item {
         if (pending !== main.mouse_position)
             main.is_saved = 0
         main.mouse_position = pending
-        close()
+        position_dialog.answered(DialogHost.OkButton)
     }
 
     // The five choices in reading order, which the arrow keys follow.
@@ -130,7 +126,7 @@ Item {
         closeReach: 4
         accessibleName: position_label.text
         defaultButton: okButton
-        onCloseClicked: position_dialog.close()
+        onCloseClicked: position_dialog.answered(DialogHost.CloseMark)
 
         Text {
             id: position_label

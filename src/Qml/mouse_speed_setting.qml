@@ -14,12 +14,8 @@ Item {
     id: speed_dialog
     anchors.fill: parent
 
-    function close() {
-        if (dialog_Qml.item === speed_dialog) {
-            dialog_Qml.visible = false
-            dialog_Qml.source = ""
-        }
-    }
+    // Closes the dialog (DialogHost.qml).
+    signal answered(int button)
 
     function apply() {
         var acceleration = accel_check.checked ? 1 : 0
@@ -28,7 +24,7 @@ Item {
             main.is_saved = 0
         main.mouse_speed = level
         main.acceleration_flag = acceleration
-        close()
+        speed_dialog.answered(DialogHost.OkButton)
     }
 
     Component.onCompleted: {
@@ -56,7 +52,7 @@ Item {
         closeReach: 4
         accessibleName: accel_check.text
         defaultButton: okButton
-        onCloseClicked: speed_dialog.close()
+        onCloseClicked: speed_dialog.answered(DialogHost.CloseMark)
 
         CheckBox {
             id: accel_check

@@ -6,6 +6,7 @@
 // main window and the layout editor. The profile document's rules are the
 // "Arrangement" singleton's (src/arrangement).
 .pragma library
+.import "languages.js" as Languages
 
 var MAX_RECENT = 10;
 
@@ -64,13 +65,14 @@ function openDialogIn(dialog, folder) {
     dialog.folder = folder;
 }
 
-// The stored language setting as a list index; anything that is not a
-// whole number from 0 to 9 shows English.
+// The stored language setting as a list index; anything that is not the
+// index of a language, written plainly ("3", not "03"), shows the first.
 function languageIndex(stored) {
     var text = String(stored);
-    if (!/^[0-9]$/.test(text))
+    var index = Number(text);
+    if (!(index >= 0 && index < Languages.count) || String(index) !== text)
         return 0;
-    return Number(text);
+    return index;
 }
 
 // The stored recent-files text as an array of path texts, newest first,

@@ -15,12 +15,8 @@ Item {
 
     readonly property bool resolutionMissing: main.select_dialog_type === 1
 
-    function finish() {
-        if (dialog_Qml.item === select_item) {
-            dialog_Qml.visible = false
-            dialog_Qml.source = ""
-        }
-    }
+    // "OK" and the close mark only close it (DialogHost.qml).
+    signal answered(int button)
 
     MouseArea {
         anchors.fill: parent
@@ -39,7 +35,7 @@ Item {
         defaultButton: okButton
         accessibleName: qsTr("Missing value")
         description: message.text
-        onCloseClicked: select_item.finish()
+        onCloseClicked: select_item.answered(DialogHost.CloseMark)
 
         Image {
             id: icon
@@ -107,7 +103,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 20
             text: qsTr("OK")
-            onClicked: select_item.finish()
+            onClicked: select_item.answered(DialogHost.OkButton)
         }
     }
 }

@@ -4,36 +4,32 @@
 
 import QtQuick 2.7
 import QtQuick.Controls 1.4
+import Qt.Quick.RV480Data 1.0
 import "."
-import "focuschain.js" as FocusChain
 
 // The connection popup of "Save to device": asks the user to check the
-// cable, opens the switch, waits 2000 ms and hands over to the editor's
-// checkDeviceNum().
+// cable; its next button asks for the switch to be opened (nextPressed),
+// after which the upload waits 2000 ms and goes on. It shows the upload's
+// state: asking, not ready, or the waiting animation.
 Item {
     id: upload_item
     objectName: "uploadKvm"
     width: parent ? parent.width : 1280
     height: parent ? parent.height : 720
 
-    // Opens the device; on success waits, on failure says so and lets the
-    // user try again with the same button.
-    function connectDevice() {
-        if (rv480.open(main.vid, main.pid)) {
-            // The button goes: the keyboard stays in the popup, whose
-            // Escape still hides it.
-            if (nextButton.activeFocus)
-                box.forceActiveFocus(Qt.OtherFocusReason)
-            waiting.visible = true
-            picture.visible = false
-            nextButton.visible = false
-            message.visible = false
-            waitTimer.start()
-            console.log("connection popup: waiting", waitTimer.interval, "ms")
-        } else {
-            picture.source = "../Images/img-check-f.png"
-            message.text = qsTr("Device connection is not ready, Please try again.")
-        }
+    property Uploader uploader
+    // The next button was pressed; the close mark was pressed (the popup is
+    // only hidden: a wait already started still ends in the upload).
+    signal nextPressed()
+    signal closeRequested()
+
+    readonly property int uploadState: uploader ? uploader.state : Uploader.Idle
+    // Before the switch opened: the text, the picture and the next button.
+    readonly property bool asking: uploadState === Uploader.Idle || uploadState === Uploader.NotReady
+
+    onAskingChanged: {
+        if (!asking)
+            console.log("connection popup: waiting", uploader.waitMs, "ms")
     }
 
     MouseArea {
@@ -45,15 +41,6 @@ Item {
 
     Mask {}
 
-    Timer {
-        id: waitTimer
-        objectName: "waitTimer"
-        interval: 2000
-        repeat: false
-        running: false
-        onTriggered: mainlist.checkDeviceNum()
-    }
-
     DialogFrame {
         id: box
         width: 380
@@ -61,16 +48,15 @@ Item {
         accessibleName: qsTr("Save to device")
         defaultButton: nextButton
         description: message.visible ? message.text : qsTr("Connecting to the device, please wait.")
-        // Only hides the popup: a wait already started still ends in the
-        // upload and its result.
         onCloseClicked: {
             console.log("connection popup: closed")
-            upload_Qml.visible = false
+            upload_item.closeRequested()
         }
 
         Text {
             id: message
             objectName: "message"
+            visible: upload_item.asking
             x: 25
             y: 15
             width: 350
@@ -81,17 +67,19 @@ Item {
             color: Style.blue
             wrapMode: Text.WordWrap
             elide: Text.ElideRight
-            text: qsTr("Please check connection before saving to device.")
+            text: upload_item.uploadState === Uploader.NotReady ? qsTr("Device connection is not ready, Please try again.")
+                                                           : qsTr("Please check connection before saving to device.")
         }
 
         Image {
             id: picture
             objectName: "picture"
+            visible: upload_item.asking
             x: message.x
             y: 60
             width: 260
             height: 86
-            source: "../Images/img-check-s.png"
+            source: upload_item.uploadState === Uploader.NotReady ? "../Images/img-check-f.png" : "../Images/img-check-s.png"
         }
 
         AnimatedImage {
@@ -100,39 +88,38 @@ Item {
             width: 200
             height: 200
             anchors.centerIn: parent
-            visible: false
+            visible: !upload_item.asking
             playing: visible
             source: "../Images/img-uploading.gif"
         }
 
-        Image {
+        Pressable {
             id: nextButton
             objectName: "nextButton"
+            visible: upload_item.asking
             width: 32
             height: 32
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 20
-            source: nextArea.containsMouse ? "../Images/btn-next-h.png" : "../Images/btn-next-n.png"
+            name: qsTr("Next")
+            description: message.text
+            hoverEnabled: true
+            pressOnPress: true
             signal clicked()
-            onClicked: upload_item.connectDevice()
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Next")
-            Accessible.description: message.text
-            Accessible.focusable: true
-            Accessible.onPressAction: upload_item.connectDevice()
-            Keys.onPressed: FocusChain.press(event, function () { upload_item.connectDevice() })
-            Keys.onTabPressed: FocusChain.step(nextButton, true)
-            Keys.onBacktabPressed: FocusChain.step(nextButton, false)
-            FocusMark {}
-            MouseArea {
-                id: nextArea
+            onClicked: nextButton.activated(true)
+            onActivated: {
+                // The button goes once the switch is open: the keyboard
+                // stays in the popup, whose Escape still hides it.
+                var hadFocus = nextButton.activeFocus
+                upload_item.nextPressed()
+                if (hadFocus && !upload_item.asking)
+                    box.forceActiveFocus(Qt.OtherFocusReason)
+            }
+            Image {
                 anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onPressed: upload_item.connectDevice()
+                source: nextButton.hovered ? "../Images/btn-next-h.png" : "../Images/btn-next-n.png"
             }
         }
     }

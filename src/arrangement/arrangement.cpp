@@ -238,6 +238,33 @@ Bounds placeableArea(const std::vector<Monitor> &monitors, int ports)
     return area;
 }
 
+bool wholeWithin(double value, int low, int high)
+{
+    return value >= low && value <= high && std::floor(value) == value;
+}
+
+namespace {
+
+int pixels(double value)
+{
+    return value >= 0 ? int(std::min(std::floor(value), 2147483647.0)) : 0;
+}
+
+} // namespace
+
+std::optional<Monitor> lenientMonitor(double row, double col, double port, double width, double height, int ports)
+{
+    if (!wholeWithin(row, 1, GridSize) || !wholeWithin(col, 1, GridSize))
+        return std::nullopt;
+    Monitor m;
+    m.row = int(row);
+    m.col = int(col);
+    m.port = wholeWithin(port, 1, ports) ? int(port) : 0;
+    m.width = pixels(width);
+    m.height = pixels(height);
+    return m;
+}
+
 QByteArray documentText(const Document &document)
 {
     std::vector<Monitor> monitors = document.monitors;

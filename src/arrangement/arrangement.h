@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace arrangement {
@@ -92,6 +93,16 @@ Bounds bounds(const std::vector<Monitor> &monitors);
 // (ports - 1), columns likewise, within the grid; the whole grid when
 // there are no monitors.
 Bounds placeableArea(const std::vector<Monitor> &monitors, int ports);
+
+// Whether `value` is a whole number from `low` to `high` (NaN is not).
+bool wholeWithin(double value, int low, int high);
+
+// A monitor of a document handed to the editor, read as the editor reads
+// whatever it holds, from numbers as JavaScript's Number() gives them (NaN
+// for what is not one): nothing when the row or the column is not a whole
+// number within the grid; port 0 unless it is a whole number from 1 to
+// `ports`; a width or height below 0 (or NaN) is 0, a fraction is cut off.
+std::optional<Monitor> lenientMonitor(double row, double col, double port, double width, double height, int ports);
 
 // The document as the editor writes it: no spaces, every value a digit
 // string, monitors in grid order.

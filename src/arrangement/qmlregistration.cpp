@@ -4,6 +4,7 @@
 
 #include "qmlregistration.h"
 
+#include "arrangementmodel.h"
 #include "rules.h"
 
 #include <QtQml>
@@ -14,4 +15,7 @@ void registerArrangementRules()
                                                [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                    return new ArrangementRules;
                                                });
+    qmlRegisterType<ArrangementModel>("Orva.Arrangement", 1, 0, "ArrangementModel");
+    qmlRegisterAnonymousType<PortModel>("Orva.Arrangement", 1);
+    qmlRegisterAnonymousType<ResolutionModel>("Orva.Arrangement", 1);
 }

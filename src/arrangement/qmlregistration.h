@@ -6,8 +6,9 @@
 #define ARRANGEMENT_QMLREGISTRATION_H
 
 // Registers the singleton "Arrangement" of the module Orva.Arrangement 1.0
-// (an ArrangementRules, rules.h) for the screens. Call it once before the
-// first screen is loaded.
+// (an ArrangementRules, rules.h) and the editor's model type
+// "ArrangementModel" (arrangementmodel.h) for the screens. Call it once
+// before the first screen is loaded.
 void registerArrangementRules();
 
 #endif // ARRANGEMENT_QMLREGISTRATION_H

@@ -7,9 +7,11 @@
 #include "arrangement.h"
 #include "uploadplan.h"
 
+#include <QStringList>
 #include <QVariantMap>
 
-#include <cmath>
+#include <algorithm>
+
 
 namespace {
 
@@ -33,11 +35,6 @@ std::vector<arrangement::Monitor> monitorsOf(const QVariantList &list)
     for (const QVariant &value : list)
         monitors.push_back(monitorOf(value));
     return monitors;
-}
-
-bool wholeWithin(double value, int low, int high)
-{
-    return value >= low && value <= high && std::floor(value) == value;
 }
 
 QVariantMap cellMap(int row, int col)
@@ -89,7 +86,7 @@ int ArrangementRules::maxRecordResends() const
 
 QString ArrangementRules::templateText(double number) const
 {
-    if (!wholeWithin(number, 1, arrangement::TemplateCount))
+    if (!arrangement::wholeWithin(number, 1, arrangement::TemplateCount))
         return QString();
     return QString::fromUtf8(arrangement::documentText(arrangement::templateDocument(static_cast<int>(number))));
 }
@@ -109,14 +106,33 @@ QString ArrangementRules::portName(int port) const
     return arrangement::portName(port);
 }
 
+QVariantList ArrangementRules::templateRows(double number) const
+{
+    QVariantList rows;
+    if (!arrangement::wholeWithin(number, 1, arrangement::TemplateCount))
+        return rows;
+    const std::vector<arrangement::Monitor> monitors = arrangement::templateDocument(static_cast<int>(number)).monitors;
+    const arrangement::Bounds box = arrangement::bounds(monitors);
+    for (int row = box.minRow; row <= box.maxRow; ++row) {
+        QStringList names;
+        for (int col = box.minCol; col <= box.maxCol; ++col) {
+            const auto at = std::find_if(monitors.begin(), monitors.end(),
+                                         [row, col](const arrangement::Monitor &m) { return m.row == row && m.col == col; });
+            names << (at == monitors.end() ? QString() : arrangement::portName(at->port));
+        }
+        rows.append(names);
+    }
+    return rows;
+}
+
 QVariantMap ArrangementRules::readMonitor(double row, double col, double port, double width, double height,
                                           int ports) const
 {
     return {
-        {QStringLiteral("onGrid"), wholeWithin(row, 1, arrangement::GridSize) && wholeWithin(col, 1, arrangement::GridSize)},
+        {QStringLiteral("onGrid"), arrangement::wholeWithin(row, 1, arrangement::GridSize) && arrangement::wholeWithin(col, 1, arrangement::GridSize)},
         {QStringLiteral("row"), row},
         {QStringLiteral("col"), col},
-        {QStringLiteral("port"), wholeWithin(port, 1, ports) ? static_cast<int>(port) : 0},
+        {QStringLiteral("port"), arrangement::wholeWithin(port, 1, ports) ? static_cast<int>(port) : 0},
         {QStringLiteral("width"), width >= 0 ? width : 0.0},
         {QStringLiteral("height"), height >= 0 ? height : 0.0},
     };

@@ -42,6 +42,11 @@ public:
     // "P1".."P4", "S1".."S4"; "" for any other number.
     Q_INVOKABLE QString portName(int port) const;
 
+    // Template 1..12 as its rows read: from its top row to its bottom row,
+    // the port names from its leftmost column to its rightmost, "" where a
+    // cell between them is empty; an empty list for any other number.
+    Q_INVOKABLE QVariantList templateRows(double number) const;
+
     // A monitor of a document as the editor places it, read leniently
     // (values as JavaScript numbers, NaN for what is not one): "onGrid"
     // false when row or column is not a whole number within the grid;

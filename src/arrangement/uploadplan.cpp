@@ -4,6 +4,8 @@
 
 #include "uploadplan.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace upload {
@@ -80,11 +82,11 @@ QString fitText(Plan::Fit fit)
 {
     switch (fit) {
     case Plan::TooWide:
-        return QStringLiteral("Only one RV480DL is connected. Please confirm the respective row number or column number of the monitor layout is equal to or less than 4.");
+        return QCoreApplication::translate("mainWidget", "Only one RV480DL is connected. Please confirm the respective row number or column number of the monitor layout is equal to or less than 4.");
     case Plan::PortsBeyond:
-        return QStringLiteral("Only one RV480DL is connected. Please set port number between P1 to P4.");
+        return QCoreApplication::translate("mainWidget", "Only one RV480DL is connected. Please set port number between P1 to P4.");
     case Plan::Partial:
-        return QStringLiteral("Only one RV480DL is connected. We save port 1-4 monitor layout only. Do you want to continue?");
+        return QCoreApplication::translate("mainWidget", "Only one RV480DL is connected. We save port 1-4 monitor layout only. Do you want to continue?");
     case Plan::Fits:
         break;
     }
@@ -93,17 +95,17 @@ QString fitText(Plan::Fit fit)
 
 QString successText()
 {
-    return QStringLiteral("Save to device successfully.");
+    return QCoreApplication::translate("mainWidget", "Save to device successfully.");
 }
 
 QString failureText()
 {
-    return QStringLiteral("Failed to upload data.");
+    return QCoreApplication::translate("mainWidget", "Failed to upload data.");
 }
 
 QString notReadyText()
 {
-    return QStringLiteral("Device connection is not ready, Please try again.");
+    return QCoreApplication::translate("uploadKvm", "Device connection is not ready, Please try again.");
 }
 
 } // namespace upload

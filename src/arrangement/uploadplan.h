@@ -88,7 +88,8 @@ Plan plan(const arrangement::Document &document, int portLimit);
 // them (1-based), in the order given.
 std::vector<arrangement::Monitor> relativePositions(const std::vector<arrangement::Monitor> &monitors);
 
-// The texts the editor shows for each outcome, in English.
+// The texts the editor shows for each outcome, in the language of the
+// installed translator (English without one, as in the rv480dl tool).
 QString fitText(Plan::Fit fit);   // "" for Fits
 QString successText();             // "Save to device successfully."
 QString failureText();             // "Failed to upload data."

@@ -7,8 +7,8 @@
 
 // The list transaction of "Save to device" on an open switch, for the
 // rv480dl tool: the records of an upload::Plan (arrangement/uploadplan.h)
-// sent through the device bridge. The layout editor runs the same steps in
-// QML (saveTodevice) on the same plan.
+// sent by the Uploader (uploader.h), the object the layout editor's upload
+// runs on, waiting here until it is done.
 
 #include "uploadplan.h"
 

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 using hidfake::Call;
 
 namespace {
@@ -60,6 +62,12 @@ private slots:
     void commandDuringWaitFailsAtOnce();
     void destroyedWhileWaiting();
     void closeAndDestroyDoNotWaitForStuckTransfer();
+    void asynchronousCommands();
+    void asynchronousOutcomes_data();
+    void asynchronousOutcomes();
+    void asynchronousDeadline();
+    void asynchronousExcludesOthers();
+    void destroyedWithAsynchronousCommand();
 };
 
 void TestRV480Data::slotsAndProperty()
@@ -75,6 +83,11 @@ void TestRV480Data::slotsAndProperty()
         "beginHeartBeat()",
         "heartBeat()",
         "close()",
+        "startVersionQuery()",
+        "startListOpen(int)",
+        "startPortRecord(int,int,int,int,int,int,int,int)",
+        "startMouseRecord(int,int,int,int)",
+        "startListClose()",
         "sendAllCommand(int,QList<QVariantMap>,QVariantMap)",
     };
     const QMetaObject &mo = RV480Data::staticMetaObject;
@@ -91,8 +104,9 @@ void TestRV480Data::slotsAndProperty()
         own << QString::fromLatin1(m.methodSignature());
     }
     QCOMPARE(own, expected);
-    // The only signal: the screens keep their editor still while a command waits.
-    QCOMPARE(signalList, QStringList{"busyChanged()"});
+    // The screens keep their editor still while a command waits; the
+    // asynchronous commands end with completed().
+    QCOMPARE(signalList, (QStringList{"busyChanged()", "completed(RV480Data::Command,bool)"}));
     const QMetaProperty busy = mo.property(mo.indexOfProperty("busy"));
     QVERIFY(busy.hasNotifySignal());
     const QMetaProperty failed = mo.property(mo.indexOfProperty("transferFailed"));
@@ -547,6 +561,143 @@ void TestRV480Data::closeAndDestroyDoNotWaitForStuckTransfer()
     hidfake::release();
     // Both stuck workers close their handles when their transfers return.
     QTRY_COMPARE(hidfake::count(Call::Close), 2);
+}
+
+// The asynchronous forms send what the synchronous ones send, return
+// before the switch is reached, and report each command once, from the
+// event loop, with the version and the failure kind up to date.
+void TestRV480Data::asynchronousCommands()
+{
+    RV480Data bridge;
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    QSignalSpy completed(&bridge, &RV480Data::completed);
+    QSignalSpy busy(&bridge, &RV480Data::busyChanged);
+    const std::function<void()> steps[] = {
+        [&] { bridge.startVersionQuery(); },
+        [&] { bridge.startListOpen(2); },
+        [&] { bridge.startPortRecord(0, 1, 1, 1, 0x80, 0x07, 0x38, 0x04); },
+        [&] { bridge.startMouseRecord(1, 1, 5, 4); },
+        [&] { bridge.startListClose(); },
+    };
+    const RV480Data::Command commands[] = {RV480Data::VersionQuery, RV480Data::ListOpen, RV480Data::PortRecord,
+                                           RV480Data::MouseRecord, RV480Data::ListClose};
+    for (int i = 0; i < 5; ++i) {
+        steps[i]();
+        QCOMPARE(completed.count(), 0);
+        QVERIFY(bridge.busy());
+        QVERIFY(completed.wait(2000));
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(completed.at(0).at(0).value<RV480Data::Command>(), commands[i]);
+        QVERIFY(completed.at(0).at(1).toBool());
+        QVERIFY(!bridge.busy());
+        QVERIFY(!bridge.transferFailed());
+        completed.clear();
+        if (i == 0)
+            QCOMPARE(bridge.version(), QStringLiteral("10611"));
+    }
+    QCOMPARE(busy.count(), 10);
+    QCOMPARE(writtenHex(), (QStringList{"41 00 00 00 00 00 00 41", "42 02 00 00 00 00 00 44",
+                                        "43 00 01 01 01 80 07 38 04 09", "44 01 01 05 04 00 00 00 00 4f",
+                                        "45 02 00 00 00 00 00 47"}));
+    QCOMPARE(bridge.listCount(), 2);
+}
+
+void TestRV480Data::asynchronousOutcomes_data()
+{
+    QTest::addColumn<int>("refuse");     // the report the switch refuses, 0: none
+    QTest::addColumn<int>("failWrite");  // the write that fails, 0: none
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("transferFailed");
+    QTest::newRow("accepted") << 0 << 0 << true << false;
+    QTest::newRow("refused") << 1 << 0 << false << false;
+    QTest::newRow("failed") << 0 << 1 << false << true;
+}
+
+void TestRV480Data::asynchronousOutcomes()
+{
+    QFETCH(int, refuse);
+    QFETCH(int, failWrite);
+    QFETCH(bool, ok);
+    QFETCH(bool, transferFailed);
+    RV480Data bridge;
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    if (refuse)
+        hidfake::refuseReport(refuse);
+    if (failWrite)
+        hidfake::failWrite(failWrite);
+    QSignalSpy completed(&bridge, &RV480Data::completed);
+    bridge.startListOpen(3);
+    QVERIFY(completed.wait(2000));
+    QCOMPARE(completed.at(0).at(1).toBool(), ok);
+    QCOMPARE(bridge.transferFailed(), transferFailed);
+}
+
+// A switch that does not answer: the command fails at the deadline and the
+// bridge is free again; later commands fail at once (reported from the
+// event loop all the same) until the stuck transfer returns.
+void TestRV480Data::asynchronousDeadline()
+{
+    RV480Data bridge;
+    bridge.setDeadline(200);
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    hidfake::delayTransfer(1, -1);
+    QSignalSpy completed(&bridge, &RV480Data::completed);
+    QElapsedTimer took;
+    took.start();
+    bridge.startVersionQuery();
+    QVERIFY(completed.wait(2000));
+    QVERIFY2(took.elapsed() >= 190, qPrintable(QString::number(took.elapsed())));
+    QVERIFY(!completed.at(0).at(1).toBool());
+    QVERIFY(bridge.transferFailed());
+    QVERIFY(!bridge.busy());
+    QVERIFY(bridge.version().isEmpty());
+
+    completed.clear();
+    MessageLog log;
+    bridge.startListClose();
+    QCOMPARE(completed.count(), 0);
+    QVERIFY(completed.wait(500));
+    QVERIFY(!completed.at(0).at(1).toBool());
+    QVERIFY(log.contains("list close: not sent, the switch has not answered an earlier transfer"));
+    QCOMPARE(hidfake::transfersStarted(), 1);
+    hidfake::release();
+    QTRY_VERIFY(bridge.heartBeat());
+}
+
+// While an asynchronous command is under way no other command starts,
+// synchronous or not, and close() waits for its end.
+void TestRV480Data::asynchronousExcludesOthers()
+{
+    RV480Data bridge;
+    QVERIFY(bridge.open(0x1209, 0x0001));
+    hidfake::delayTransfer(1, 150);
+    QSignalSpy completed(&bridge, &RV480Data::completed);
+    bridge.startVersionQuery();
+    bridge.startListOpen(1);
+    QVERIFY(!bridge.heartBeat());
+    QVERIFY(bridge.close());
+    QTRY_COMPARE(completed.count(), 2);
+    // The refused list open is reported first, at once; the query later.
+    QCOMPARE(completed.at(0).at(0).value<RV480Data::Command>(), RV480Data::ListOpen);
+    QVERIFY(!completed.at(0).at(1).toBool());
+    QCOMPARE(completed.at(1).at(0).value<RV480Data::Command>(), RV480Data::VersionQuery);
+    QVERIFY(completed.at(1).at(1).toBool());
+    QCOMPARE(writtenHex(), QStringList{"41 00 00 00 00 00 00 41"});
+    // The close asked for meanwhile came after the answer.
+    QTRY_COMPARE(hidfake::count(Call::Close), 1);
+}
+
+void TestRV480Data::destroyedWithAsynchronousCommand()
+{
+    {
+        RV480Data bridge;
+        QVERIFY(bridge.open(0x1209, 0x0001));
+        hidfake::delayTransfer(1, 100);
+        bridge.startVersionQuery();
+    }
+    // The answer that comes after the bridge is gone reaches nothing.
+    QTRY_COMPARE(hidfake::count(Call::Close), 1);
+    QTest::qWait(50);
 }
 
 QTEST_GUILESS_MAIN(TestRV480Data)

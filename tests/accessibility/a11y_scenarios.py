@@ -68,9 +68,7 @@ TEMPLATE_NAMES = [
 # (the recent list and its open button sit between "Open" and the templates).
 HOME_BUTTONS = ["Minimize", "Close", "About", "New", "Open"] + TEMPLATE_NAMES
 RECENT = ["broken.dl", "office desks.dl"]
-LANGUAGES = ["English", "\u4e2d\u6587(\u7e41\u9ad4)", "\u4e2d\u6587(\u7b80\u4f53)", "\u65e5\u672c\u8a9e", "Deutsch",
-             "\u0440\u0443\u0441\u0441\u043a\u0438\u0439", "\ud55c\uad6d\uc5b4", "fran\u00e7ais", "Espa\u00f1ol",
-             "Portugu\u00eas"]
+LANGUAGES = [lang["name"] for lang in orvatest.LANGUAGES]
 
 
 def seed_recent(home, names):

@@ -40,10 +40,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import orvatest  # noqa: E402
 
 PREFIX = "/usr"
-CATALOGUES = ["en", "cn_t", "cn", "jp", "de", "py", "ko", "fr", "es", "po"]
+CATALOGUES = [lang["catalogue"] for lang in orvatest.LANGUAGES]
 ICON_SIZES = [16, 32, 48, 64, 128, 256]
 QM_MAGIC = bytes([0x3C, 0xB8, 0x64, 0x18, 0xCA, 0xEF, 0x9C, 0x95, 0xCD, 0x21, 0x1C, 0xBF, 0x60, 0xA1, 0xBD, 0xDD])
-GERMAN = 4
+GERMAN = CATALOGUES.index("de")
 # The names the build gives the utility: the window is titled with the
 # application's, the settings are kept under both.
 ORGANISATION = orvatest.ORGANISATION

@@ -23,6 +23,7 @@ Prints how many texts each catalogue holds; exit status 0 when all pass.
 """
 
 import argparse
+import json
 import os
 import re
 import shutil
@@ -31,19 +32,11 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-# File name stem -> language attribute lupdate writes.
-LANGUAGES = {
-    "en": "en",
-    "cn_t": "zh_TW",
-    "cn": "zh_CN",
-    "jp": "ja",
-    "de": "de",
-    "py": "ru",
-    "ko": "ko",
-    "fr": "fr",
-    "es": "es",
-    "po": "pt",
-}
+# File name stem -> language attribute lupdate writes, from the one list of
+# the interface languages.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "languages.json"),
+          encoding="utf-8") as _f:
+    LANGUAGES = {lang["catalogue"]: lang["code"] for lang in json.load(_f)["languages"]}
 SOURCE_LANGUAGE = "en"
 
 PLACEHOLDER = re.compile(r"%L?(?:[1-9][0-9]?|n)")

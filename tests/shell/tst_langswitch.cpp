@@ -7,6 +7,10 @@
 #include "langswitch.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 class tst_LangSwitch : public QObject
@@ -50,9 +54,13 @@ void tst_LangSwitch::catalogueNames_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("file");
-    const char *files[] = {"en.qm", "cn_t.qm", "cn.qm", "jp.qm", "de.qm", "py.qm", "ko.qm", "fr.qm", "es.qm", "po.qm"};
-    for (int i = 0; i < 10; ++i)
-        QTest::addRow("%d", i) << i << QString::fromLatin1(files[i]);
+    // Index i of the language list is the catalogue of its i-th language.
+    QFile list(QStringLiteral(LANGUAGES_JSON));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QJsonArray languages = QJsonDocument::fromJson(list.readAll()).object().value(QLatin1String("languages")).toArray();
+    QCOMPARE(languages.size(), 10);
+    for (int i = 0; i < languages.size(); ++i)
+        QTest::addRow("%d", i) << i << languages.at(i)[QLatin1String("catalogue")].toString() + QStringLiteral(".qm");
     QTest::newRow("10") << 10 << QStringLiteral("en.qm");
     QTest::newRow("-1") << -1 << QStringLiteral("en.qm");
 }

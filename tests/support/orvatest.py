@@ -25,6 +25,7 @@ place), so they run the same from ctest and from the screenshot tools.
 
 import atexit
 import faulthandler
+import json
 import os
 import shutil
 import signal
@@ -38,6 +39,11 @@ import time
 # socket places): ctest hands them over; scripts run by hand get the same.
 ORGANISATION = os.environ.get("ORVA_ORGANISATION", "ORVA")
 APP_TITLE = os.environ.get("ORVA_APPLICATION", "RV480DL Driftway Switching Utility")
+# The interface languages in the language list's order (catalogue stem,
+# language code, name shown), from their one list.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "languages.json"),
+          encoding="utf-8") as _languages:
+    LANGUAGES = json.load(_languages)["languages"]
 # Exit status ctest reads as "skipped": no Xvfb, or no emulation possible.
 SKIP = 77
 # How long a program has to end after SIGTERM before it is killed.

@@ -15,8 +15,9 @@
 #
 # BUILD_DIR defaults to build, OUT_DIR to BUILD_DIR/screenshots/languages;
 # pictures go to OUT_DIR/<catalogue>/NN-name.png, with an overview of them
-# in OUT_DIR/<catalogue>-overview.png. Without indexes all ten
-# languages (0 to 9) are taken. Needs Xvfb, xdotool and ImageMagick's import.
+# in OUT_DIR/<catalogue>-overview.png. Without indexes every language of
+# data/languages.json is taken. Needs Xvfb, xdotool, ImageMagick's import and
+# python3.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -26,13 +27,14 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 [ $# -gt 2 ] && shift 2 || set --
 
-catalogues="en cn_t cn jp de py ko fr es po"
+# The catalogue stems in the language list's order, from their one list.
+catalogues=$(python3 -c 'import json, sys; print(" ".join(l["catalogue"] for l in json.load(open(sys.argv[1], encoding="utf-8"))["languages"]))' "$top/data/languages.json")
 
 if [ -z "${SCREENSHOT_STAGE:-}" ]; then
     for tool in Xvfb xdotool /usr/bin/import; do
         command -v "$tool" >/dev/null 2>&1 || { echo "$0: $tool is needed" >&2; exit 1; }
     done
-    [ $# -gt 0 ] || set -- 0 1 2 3 4 5 6 7 8 9
+    [ $# -gt 0 ] || set -- $(seq 0 $(($(echo $catalogues | wc -w) - 1)))
     for index in "$@"; do
         stem=$(echo $catalogues | cut -d' ' -f$((index + 1)))
         mkdir -p "$out/$stem"

@@ -105,7 +105,7 @@ TestCase {
     }
 
     function cellOf(row, col) {
-        return editor.testCellRecord((row - 1) * 11 + col - 1)
+        return editor.gridModel.get((row - 1) * 11 + col - 1)
     }
 
     function setZoom(v) {
@@ -186,7 +186,7 @@ TestCase {
     function placedCells() {
         var out = []
         for (var i = 0; i < 121; i++) {
-            var c = editor.testCellRecord(i)
+            var c = editor.gridModel.get(i)
             if (c.display)
                 out.push(c)
         }

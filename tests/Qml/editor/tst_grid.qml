@@ -56,7 +56,7 @@ Item {
             compare(editor.curmonitornum, 1)
             compare(editor.m_index, (data.row - 1) * 11 + data.col - 1)
             compare(main.is_saved, 0)
-            verify(!editor.testPortRecord(1).enable)
+            verify(!editor.gridModel.portModel.get(1).enable)
             compare(editor.status_port, 1)
             verify(Qt.colorEqual(child("status_marker_1").color, "#F89B0A"))
             verify(Qt.colorEqual(child("status_marker_2").border.color, "#CBCBCB"))
@@ -135,8 +135,8 @@ Item {
                 clickPortRow(0)
                 compare(cellOf(3, 4).portnum, 0)
                 compare(cellOf(3, 4).portname, "Unselected")
-                verify(editor.testPortRecord(2).enable)
-                verify(editor.testPortRecord(0).enable)
+                verify(editor.gridModel.portModel.get(2).enable)
+                verify(editor.gridModel.portModel.get(0).enable)
                 compare(editor.status_port, 0)
                 // The monitor on no port must get one before the next is placed.
                 clickCell(4, 4)
@@ -166,7 +166,7 @@ Item {
             var list = child("port_list")
             verify(list.visible)
             compare(list.height, 9 * 28)
-            compare(editor.port_list_row, 2)
+            compare(child("layout_grid").port_list_row, 2)
             // P1 is taken by the other monitor: its row is grey and ignores a press.
             verify(Qt.colorEqual(child("port_row_1").children[0].color, "#CBCBCB"))
             clickPortRow(1)
@@ -308,7 +308,7 @@ Item {
         function test_validation_order(data) {
             openDocument("profiles/validation.dl", documentOf(data.monitors))
             verify(!editor.checkDataValid(0))
-            compare(editor.testMonitorIds(), [])
+            compare(editor.monitor_list, [])
             var id = (data.at[0] - 1) * 11 + data.at[1] - 1
             compare(editor.m_index, id)
             verify(cellOf(data.at[0], data.at[1]).showborder)
@@ -322,7 +322,7 @@ Item {
             openDocument("profiles/order.dl",
                          documentOf([[4, 2, 3, 800, 600], [1, 6, 1, 800, 600], [1, 2, 2, 800, 600], [4, 1, 4, 800, 600]]))
             verify(editor.checkDataValid(0))
-            compare(editor.testMonitorIds(), [1, 5, 33, 34])
+            compare(editor.monitor_list, [1, 5, 33, 34])
             compare(dialogFile(), "")
         }
 
@@ -371,9 +371,9 @@ Item {
             var z = editor.zoom
             var gx = (data.col - 1) * 155 + 128, gy = (data.row - 1) * 155 + 25
             // The press point, in unscaled grid coordinates.
-            verify(Math.abs(editor.mouse_x - gx) <= 1, editor.mouse_x + " ~ " + gx)
-            verify(Math.abs(editor.mouse_y - gy) <= 1, editor.mouse_y + " ~ " + gy)
-            var mx = editor.mouse_x, my = editor.mouse_y
+            verify(Math.abs(child("layout_grid").mouse_x - gx) <= 1, child("layout_grid").mouse_x + " ~ " + gx)
+            verify(Math.abs(child("layout_grid").mouse_y - gy) <= 1, child("layout_grid").mouse_y + " ~ " + gy)
+            var mx = child("layout_grid").mouse_x, my = child("layout_grid").mouse_y
             fuzzyCompare(popup.y, (my - 5) * z, 1e-6)
             if (mx * z + 180 > 1705 * z)
                 fuzzyCompare(popup.x, 1705 * z - 182, 1e-6)
@@ -395,7 +395,7 @@ Item {
             compare(editor.m_index, -1)
             compare(editor.status_port, 0)
             compare(editor.curmonitornum, 1)
-            verify(editor.testPortRecord(1).enable)
+            verify(editor.gridModel.portModel.get(1).enable)
             compare(main.is_saved, 0)
             checkRange(function (r, c) {
                 return Math.abs(r - data.row) <= 7 && Math.abs(c - other) <= 7

@@ -26,7 +26,7 @@ Item {
             // The pointer rests on an empty part of the side panel, so that
             // it lights no row of a port list.
             mouseMove(root, 1100, 520)
-            editor.key_index = cellIndex(row, col)
+            child("layout_grid").key_index = cellIndex(row, col)
             child("grid").forceActiveFocus()
             verify(cellItem(row, col).activeFocus, "cell " + row + "," + col + " has the keyboard")
         }
@@ -122,7 +122,7 @@ Item {
             reveal(0, 0)
             focusCellAt(data.from[0], data.from[1])
             keys(data.keys)
-            compare(editor.key_index, cellIndex(data.to[0], data.to[1]))
+            compare(child("layout_grid").key_index, cellIndex(data.to[0], data.to[1]))
             var cell = cellItem(data.to[0], data.to[1])
             verify(cell.activeFocus)
             // Moving places nothing.
@@ -157,7 +157,7 @@ Item {
             compare(editor.curmonitornum, 2)
             // A mouse selection moves the keyboard's cell too.
             clickCell(2, 4)
-            compare(editor.key_index, cellIndex(2, 4))
+            compare(child("layout_grid").key_index, cellIndex(2, 4))
         }
 
         function test_enter_and_space_on_cells_data() {
@@ -199,7 +199,7 @@ Item {
             } else {
                 verify(list.visible)
                 compare(editor.m_index, cellIndex(2, 2))
-                compare(editor.port_list_row, 1)
+                compare(child("layout_grid").port_list_row, 1)
                 verify(child("port_row_1").activeFocus, "the keyboard is on the monitor's own port")
             }
         }
@@ -246,7 +246,7 @@ Item {
             compare(list.visible, data.open)
             compare(main.is_saved, data.modified ? 0 : 1)
             if (data.open) {
-                compare(editor.port_list_row, data.lit)
+                compare(child("layout_grid").port_list_row, data.lit)
                 verify(child("port_row_" + data.lit).activeFocus)
             } else {
                 // The keyboard is back on the cell.

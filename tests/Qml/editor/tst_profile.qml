@@ -234,7 +234,7 @@ Item {
             compare(got, data.expect)
             compare(editor.curmonitornum, data.expect.length)
             for (var p = 0; p <= 8; p++)
-                compare(editor.testPortRecord(p).enable, data.free.indexOf(p) >= 0, "port " + p)
+                compare(editor.gridModel.portModel.get(p).enable, data.free.indexOf(p) >= 0, "port " + p)
             compare([main.acceleration_flag, main.mouse_speed, main.mouse_position], [1, 2, 3])
             // The first listed monitor is selected; the range follows the monitors.
             var first = data.expect[0]
@@ -250,7 +250,7 @@ Item {
                 verify(child("port_row_0").children[1].enabled)
                 clickPortRow(0)
                 compare(cellOf(5, 6).portnum, 0)
-                verify(editor.testPortRecord(0).enable)
+                verify(editor.gridModel.portModel.get(0).enable)
             }
         }
 
@@ -275,10 +275,10 @@ Item {
             var got = placedCells().map(function (c) { return [c.row, c.col, c.portnum] })
             compare(got, data.expect)
             compare(editor.curmonitornum, data.expect.length)
-            verify(editor.testPortRecord(0).enable)
+            verify(editor.gridModel.portModel.get(0).enable)
             for (var i = 0; i < data.expect.length; i++)
                 if (data.expect[i][2] !== 0)
-                    verify(!editor.testPortRecord(data.expect[i][2]).enable)
+                    verify(!editor.gridModel.portModel.get(data.expect[i][2]).enable)
         }
 
         function test_template_opening() {
@@ -292,17 +292,6 @@ Item {
             compare(editor.status_port, 1)
             compare(recentPaths(), [])
             compare(placedCells().map(function (c) { return c.portnum }), [1, 5, 2, 6, 3, 7, 4, 8])
-        }
-
-        function test_unparsable_resolution_resource_keeps_list() {
-            openNewEditor()
-            var box = child("resolution_box")
-            var count = box.count
-            verify(count > 1)
-            editor.resolutionJson = "not json"
-            editor.initResolutionList("v")
-            compare(box.count, count)
-            compare(box.textAt(1), "800 * 600")
         }
     }
 }

@@ -4,6 +4,7 @@
 
 import QtQuick 2.7
 import QtTest 1.2
+import "qrc:/Qml" as Screens
 
 // The dialog protocol: parameters by a new object, one dialog at a time,
 // callbacks, and nothing below a dialog reacts.
@@ -28,6 +29,9 @@ Item {
             testSupport.clearSettings()
             mainwindow.reset()
             main = createTemporaryObject(mainComponent, root).main
+            // The start's firmware question has ended before a test goes on
+            // (an older firmware's alert would come in its middle).
+            tryVerify(function () { return !findChild(main, "firmware").busy }, 5000, "the firmware question ended")
             host = findChild(main, "dialog_Qml")
             // A switch with older firmware greets with an alert; start clean.
             host.visible = false
@@ -127,7 +131,7 @@ Item {
 
         function test_callback_that_loads_a_dialog_keeps_it() {
             var confirm = showConfirm({ "msg": "Save?", "dobtn": "Save", "cancelbtn": "Cancel",
-                                        "dofunc": function () { main.showAlert("Saved", 1, 1) } })
+                                        "dofunc": function () { host.showAlert("Saved", Screens.DialogHost.Success) } })
             mouseClick(findChild(confirm, "doButton"))
             verify(host.visible)
             compare(String(host.source).split("/").pop(), "alert_dialog_control.qml")

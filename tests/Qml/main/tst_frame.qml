@@ -27,6 +27,9 @@ Item {
             testSupport.clearSettings()
             mainwindow.reset()
             main = createTemporaryObject(mainComponent, root).main
+            // The start's firmware question has ended before a test goes on
+            // (an older firmware's alert would come in its middle).
+            tryVerify(function () { return !findChild(main, "firmware").busy }, 5000, "the firmware question ended")
             host = findChild(main, "dialog_Qml")
             host.visible = false
             host.source = ""

@@ -4,6 +4,7 @@
 
 import QtQuick 2.7
 import QtTest 1.2
+import "qrc:/Qml" as Screens
 
 // Profiles named from outside the window: the command line of the start or
 // a later start hands a path to `profileRequests`; the main window opens it
@@ -34,6 +35,9 @@ Item {
             testSupport.clearSettings()
             profileRequests.take()
             main = createTemporaryObject(mainComponent, root).main
+            // The start's firmware question has ended before a test goes on
+            // (an older firmware's alert would come in its middle).
+            tryVerify(function () { return !findChild(main, "firmware").busy }, 5000, "the firmware question ended")
             host = findChild(main, "dialog_Qml")
             host.visible = false
             host.source = ""
@@ -149,7 +153,7 @@ Item {
             tryVerify(function () { return String(main.filePath) === after })
             compare(main.filedata, JSON.parse(second))
             verify(editor() !== oldEditor, "a new editor is built from the file")
-            compare(editor().documentText(), second)
+            compare(editor().gridModel.document(), second)
             compare(main.is_saved, 1)
         }
 
@@ -184,7 +188,7 @@ Item {
             // in the same turn.
             oldEditor.closeUpload()
             if (data.outcome) {
-                main.showAlert("Save to device successfully.", 1, 1)
+                host.showAlert("Save to device successfully.", Screens.DialogHost.Success)
                 wait(100)
                 compare(editor(), oldEditor, "the outcome is read first")
                 verify(host.visible)
@@ -193,7 +197,7 @@ Item {
             }
             tryVerify(function () { return String(main.filePath) === after })
             verify(editor() !== oldEditor)
-            compare(editor().documentText(), second)
+            compare(editor().gridModel.document(), second)
             compare(profileRequests.take(), "")
         }
 
@@ -218,7 +222,7 @@ Item {
             else if (data.show === "about")
                 main.show_About()
             else
-                main.showAlert("Save to local successfully.", 1, 1)
+                host.showAlert("Save to local successfully.", Screens.DialogHost.Success)
             tryCompare(host, "visible", true)
             var dialog = host.item
 
@@ -232,7 +236,7 @@ Item {
             mouseClick(findChild(host.item, data.close))
             tryVerify(function () { return String(main.filePath) === after })
             compare(main.ismain, 0)
-            compare(editor().documentText(), second)
+            compare(editor().gridModel.document(), second)
             verify(!host.visible)
         }
 

@@ -30,6 +30,9 @@ Item {
         function init() {
             testSupport.clearSettings()
             main = createTemporaryObject(mainComponent, root).main
+            // The start's firmware question has ended before a test goes on
+            // (an older firmware's alert would come in its middle).
+            tryVerify(function () { return !findChild(main, "firmware").busy }, 5000, "the firmware question ended")
             host = findChild(main, "dialog_Qml")
             host.visible = false
             host.source = ""
@@ -64,7 +67,7 @@ Item {
             var expected = [{ "acceleration": "0", "speed": "0", "position": "0", "monitorlist": data.m.map(function (m) {
                 return { "row": String(m[0]), "col": String(m[1]), "width": "0", "height": "0", "portnum": String(m[2]) }
             }) }]
-            compare(JSON.stringify(main.filedata), JSON.stringify(expected))
+            compare(main.filedata, expected)
             compare(String(main.filePath), "")
             compare(editorSource(), "mainWidget.qml")
         }
@@ -113,7 +116,7 @@ Item {
                 verify(!host.visible, "no alert for a document the table calls valid")
                 compare(String(main.filePath), url)
                 compare(editorSource(), "mainWidget.qml")
-                compare(findChild(main, "setQml").item.documentText(), data.canonical)
+                compare(findChild(main, "setQml").item.gridModel.document(), data.canonical)
                 return
             }
             verify(host.visible)

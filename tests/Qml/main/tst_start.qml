@@ -55,6 +55,11 @@ Item {
             var main = createTemporaryObject(mainComponent, root).main
             var host = findChild(main, "dialog_Qml")
             var mode = testSupport.switchMode
+            // The question does not hold the window up: the answer comes
+            // from the event loop.
+            var firmware = findChild(main, "firmware")
+            verify(firmware !== null)
+            tryVerify(function () { return !firmware.busy }, 5000, "the switch answered")
             if (mode === "none") {
                 compare(main.fw_version, 1061)
                 verify(!host.visible, "no dialog without a switch")
@@ -82,8 +87,8 @@ Item {
             var host = findChild(main, "dialog_Qml")
             compare(main.open_file_Dialog, null)
             if (testSupport.switchMode === "1060") {
-                verify(host.item !== null, "the older firmware's alert is made")
-                host.item.finish(null)
+                tryVerify(function () { return host.item !== null }, 5000, "the older firmware's alert is made")
+                mouseClick(findChild(host.item, "okButton"))
             } else {
                 compare(host.item, null)
             }

@@ -5,6 +5,7 @@
 import QtQuick 2.7
 import QtQuick.Window 2.2
 import QtTest 1.2
+import Qt.Quick.RV480Data 1.0
 
 // "Save to device" beyond the shared upload cases (tst_upload_cases.qml):
 // the popup closed while the upload waits, the popup without a device, and
@@ -167,7 +168,7 @@ Item {
             verify(loader.visible)
             mouseClick(findChild(popup(), "nextButton"))
             verify(findChild(popup(), "waiting").visible)
-            verify(findChild(popup(), "waitTimer").running)
+            compare(editor.uploader.state, Uploader.Waiting, "the upload waits")
             if (closePopupWhileWaiting) {
                 mouseClick(findChild(popup(), "closeControl"))
                 verify(!loader.visible)
@@ -188,6 +189,9 @@ Item {
         // unplugging switch counts every transfer.
         function startMain() {
             main = createTemporaryObject(mainComponent, root).item
+            // The start's firmware question has ended before a test goes on
+            // (an older firmware's alert would come in its middle).
+            tryVerify(function () { return !findChild(main, "firmware").busy }, 5000, "the firmware question ended")
             host = findChild(main, "dialog_Qml")
             host.visible = false
             host.source = ""
@@ -355,7 +359,7 @@ Item {
                 compare(findChild(box, "message").text, "Device connection is not ready, Please try again.")
                 compare(String(findChild(box, "picture").source).split("/").pop(), "img-check-f.png")
                 verify(findChild(box, "nextButton").visible)
-                verify(!findChild(box, "waitTimer").running)
+                compare(editor.uploader.state, Uploader.NotReady)
             }
         }
     }

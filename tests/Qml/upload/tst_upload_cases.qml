@@ -4,6 +4,7 @@
 
 import QtQuick 2.7
 import QtTest 1.2
+import Qt.Quick.RV480Data 1.0
 
 // The upload cases shared with the command-line tool
 // (tests/fixtures/upload-cases.json), run against the real "Save to device".
@@ -73,22 +74,22 @@ Item {
                 compare(editor.curmonitornum, 0, context + "New empties the grid")
             } else {
                 var id = editor.cellId(during.row, during.col)
-                verify(editor.testCellRecord(id).display, context + "a monitor at row " + during.row + ", column " + during.col)
-                editor.cellPressed(id, 10, 10)
+                verify(editor.gridModel.get(id).display, context + "a monitor at row " + during.row + ", column " + during.col)
+                findChild(editor, "layout_grid").cellPressed(id, 10, 10)
                 if (during["do"] === "delete") {
                     // What the delete popup's "OK" runs.
                     editor.delMonitor(id)
-                    verify(!editor.testCellRecord(id).display)
+                    verify(!editor.gridModel.get(id).display)
                 } else if (during["do"] === "port") {
                     // What a row of the port list runs.
                     editor.choosePort(during.port)
-                    compare(editor.testCellRecord(id).portnum, during.port)
+                    compare(editor.gridModel.get(id).portnum, during.port)
                 } else {
                     fail(context + "unknown change while waiting \"" + during["do"] + "\"")
                 }
             }
             verify(!host.visible, context + "no dialog is left by the change")
-            verify(findChild(loader.item, "waitTimer").running, context + "the change is made while the upload waits")
+            compare(editor.uploader.state, Uploader.Waiting, context + "the change is made while the upload waits")
         }
 
         function init() {
@@ -110,6 +111,9 @@ Item {
 
             // The main window asks the switch for its version as it starts.
             main = createTemporaryObject(mainComponent, root).item
+            // The start's firmware question has ended before a test goes on
+            // (an older firmware's alert would come in its middle).
+            tryVerify(function () { return !findChild(main, "firmware").busy }, 5000, "the firmware question ended")
             host = findChild(main, "dialog_Qml")
             main.loadFile(testSupport.writeProfile("upload-case.dl", JSON.stringify(c.document)))
             editor = findChild(main, "setQml").item
@@ -134,13 +138,13 @@ Item {
                 mouseClick(findChild(popup, "nextButton"))
                 if (c.outcome === "no-switch") {
                     compare(findChild(popup, "message").text, c.message, context + "the popup's message")
-                    verify(!findChild(popup, "waitTimer").running, context + "no upload is started")
+                    compare(editor.uploader.state, Uploader.NotReady, context + "no upload is started")
                     verify(findChild(popup, "nextButton").visible, context + "the button stays for another try")
                     verify(loader.visible)
                     verify(!host.visible)
                 } else {
                     verify(findChild(popup, "waiting").visible)
-                    verify(findChild(popup, "waitTimer").running)
+                    compare(editor.uploader.state, Uploader.Waiting, context + "the upload waits")
                     if (c.duringWait !== undefined) {
                         changeWhileWaiting(c.duringWait, context)
                         // "New" builds a grid, which counts as saved.
@@ -162,8 +166,9 @@ Item {
                 compare(findChild(host.item, "cancelButton").text, "Continue")
                 if (c.answer === "continue") {
                     mouseClick(findChild(host.item, "cancelButton"))
-                    // The result alert takes the question's place.
-                    verify(host.visible, context + "a dialog ends the upload")
+                    // The list is sent after the question has closed; the
+                    // result alert follows it.
+                    tryVerify(function () { return host.visible }, 6000, context + "a dialog ends the upload")
                 } else if (c.answer === "cancel") {
                     compare(main.comfirm_dialog_info.msg, c.message, context + "the last message shown is the question")
                     mouseClick(findChild(host.item, "doButton"))

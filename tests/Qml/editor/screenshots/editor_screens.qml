@@ -98,7 +98,7 @@ Item {
             place(3, 3, "1920 * 1080")
             place(3, 4)
             reveal(0, 0)
-            editor.key_index = (3 - 1) * 11 + 5 - 1
+            child("layout_grid").key_index = (3 - 1) * 11 + 5 - 1
             child("grid").forceActiveFocus()
             shot("editor-focus-cell")
             keyClick(Qt.Key_Left)
