@@ -17,7 +17,7 @@ OpenGL through Mesa's llvmpipe, and the scene graph's software renderer
 
   - the first frame: from the launch (taken just before the process is
     created) to the first frameSwapped of the window, which both programs
-    report with ORVA_FIRST_FRAME_LOG set (src/firstframe.h);
+    report with ORVA_FIRST_FRAME_LOG set (src/app/firstframe.h);
   - the processor time the program used until that frame (all threads; on a
     busy machine it moves far less than the wall-clock time);
   - the resident memory (VmRSS) one second after that frame, when the work

@@ -8,7 +8,7 @@
 // "Save to device": how an arrangement fits the switch units that answer
 // and the records the switch is sent, for the layout editor (checkDeviceNum,
 // saveTodevice, through the "Arrangement" singleton) and the rv480dl tool.
-// The list transaction that sends them is upload::send (rv480dl/uploadsend.h).
+// The list transaction that sends them is upload::send (device/upload/uploadsend.h).
 
 #include "arrangement.h"
 

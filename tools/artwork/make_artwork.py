@@ -51,7 +51,7 @@ GREY = "#CBCBCB"
 GREY2 = "#C0C0C0"
 FONT = "Liberation Sans"
 
-IMAGES = "src/Images"
+IMAGES = "src/ui/Images"
 BRAND = "company/orva"
 ICON_NAME = "org.orva.RV480DL"
 # The icon of the profile files' MIME type, application/x-rv480dl-profile.

@@ -18,7 +18,7 @@ if [ "$1" = "--contact" ]; then
     sheet=${2:-/tmp/artwork-contact.png}
     cd "$repo"
     # the long lines and the grid background would stretch every cell
-    files=$(ls src/Images/*.png company/orva/logo.png company/orva/logo_s.png |
+    files=$(ls src/ui/Images/*.png company/orva/logo.png company/orva/logo_s.png |
             grep -v -e application_line -e bg-homepagelinew -e img-line.png -e sideline.png)
     /usr/bin/montage -background '#6D7F90' -fill white -pointsize 10 -label '%t' \
         $files -tile 8x -geometry '160x130>+6+6' "$sheet"

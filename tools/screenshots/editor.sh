@@ -16,6 +16,6 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 ORVA_SCREENSHOT_DIR=$out QT_QUICK_BACKEND=software LC_ALL=C.UTF-8 \
     "$here/tests/xvfb.sh" 1920x1080 -- \
-    "$build/bin/tst_qml_editor" -input "$here/tests/Qml/editor/screenshots/editor_screens.qml"
+    "$build/bin/tst_qml_editor" -input "$here/tests/ui/editor/screenshots/editor_screens.qml"
 echo "screenshots in $out"
 ls "$out"

@@ -12,7 +12,7 @@
 // once, nothing waits in a nested event loop, and the window keeps running
 // while the switch is written to. The screens show `state` and `message`
 // and answer the port-limit question; the rv480dl tool sends its plans
-// through the same object (rv480dl/uploadsend.h).
+// through the same object (device/upload/uploadsend.h).
 //
 // The arrangement comes from an ArrangementModel: its validation, its
 // monitor_list and relative positions, its pointer settings; monitors on
