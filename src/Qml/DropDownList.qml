@@ -183,10 +183,12 @@ T.ComboBox {
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
         // The field keeps the keyboard while the list is open; opened by
         // the pointer, it takes it and gives it back on closing.
+        property bool tookKeyboard: false
         property Item opener: null
         onAboutToShow: {
             box.litIndex = box.currentIndex
             if (!box.activeFocus) {
+                tookKeyboard = true
                 opener = box.Window.activeFocusItem
                 box.forceActiveFocus(Qt.PopupFocusReason)
             }
@@ -194,10 +196,17 @@ T.ComboBox {
         onOpened: entry_list.positionViewAtIndex(Math.max(0, box.litIndex), ListView.Contain)
         onClosed: giveBackKeyboard()
         function giveBackKeyboard() {
+            if (!tookKeyboard)
+                return
             var back = opener
+            tookKeyboard = false
             opener = null
-            if (back)
+            if (back && back.visible)
                 back.forceActiveFocus(Qt.PopupFocusReason)
+            // Nothing to go back to (or nothing that can take it): the
+            // field lets it go all the same.
+            if (box.activeFocus)
+                box.focus = false
         }
 
         background: Rectangle {

@@ -2,10 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-import QtQuick 2.7
-import QtQuick.Window 2.2
-import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Templates 2.15 as T
 import Qt.Quick.RV480Data 1.0
 import Qt.Quick.LangSwitch 1.0
 import Orva.Arrangement 1.0
@@ -520,31 +519,41 @@ Rectangle {
             }
         }
 
-        // The list's scroll bar is named for assistive technology too.
-        Binding {
-            target: recentScroll.__verticalScrollBar
-            property: "Accessible.name"
-            value: main.languageGeneration, qsTr("Recent files scroll bar")
-        }
-
-        ScrollView {
+        // The recent list and its scroll bar, which shows while the files
+        // do not all fit; the wheel scrolls the list.
+        Item {
             id: recentScroll
             width: 193
             height: 200
             anchors.top: recentBar.bottom
             anchors.topMargin: 5
             x: recentBar.x
-            horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
-            style: ScrollViewStyle {
-                transientScrollBars: false
-                handle: Item {
+
+            T.ScrollBar {
+                id: recentScrollBar
+                objectName: "recentScrollBar"
+                x: parent.width - width - 1
+                y: 1
+                width: 13
+                height: parent.height - 2
+                visible: size < 1
+                minimumSize: 10 / height
+                Accessible.name: main.languageGeneration, qsTr("Recent files scroll bar")
+                background: Rectangle { color: Style.white }
+                contentItem: Item {
                     implicitWidth: 13
                     implicitHeight: 10
                     Rectangle { anchors.fill: parent; anchors.margins: 2; color: Style.blue }
                 }
-                scrollBarBackground: Rectangle { implicitWidth: 13; color: Style.white }
-                incrementControl: Item { implicitWidth: 0; implicitHeight: 0 }
-                decrementControl: Item { implicitWidth: 0; implicitHeight: 0 }
+            }
+
+            MouseArea {
+                anchors.fill: recentList
+                acceptedButtons: Qt.NoButton
+                onWheel: {
+                    var top = recentList.contentY - wheel.angleDelta.y / 2
+                    recentList.contentY = Math.max(0, Math.min(top, recentList.contentHeight - recentList.height))
+                }
             }
 
             // One Tab stop: Up and Down choose a file, Enter or Space opens
@@ -552,14 +561,15 @@ Rectangle {
             ListView {
                 id: recentList
                 objectName: "recentList"
-                width: 180
-                height: 200
+                width: recentScrollBar.visible ? recentScrollBar.x - 4 : parent.width
+                height: parent.height
                 currentIndex: -1
                 clip: true
                 activeFocusOnTab: true
-                // The scroll view makes the list non-interactive for the
-                // mouse; its keys stay.
+                // Not dragged by the pointer; its keys stay.
+                interactive: false
                 keyNavigationEnabled: true
+                T.ScrollBar.vertical: recentScrollBar
                 Accessible.role: Accessible.List
                 Accessible.name: recentLabel.text
                 Accessible.focusable: true

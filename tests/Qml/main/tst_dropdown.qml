@@ -162,6 +162,10 @@ Item {
                 compare(list.currentIndex, data.chosen)
                 verify(host.visible)
                 compare(main.comfirm_dialog_info.msg, "Language setting\uFF1A" + languages[data.chosen])
+                // Answered, the keyboard is back where it was.
+                mouseClick(findChild(host.item, "doButton"))
+                verify(!host.visible)
+                compare(list.Window.activeFocusItem, before, "the keyboard is back where it was")
             } else {
                 compare(list.currentIndex, 0)
                 verify(!host.visible, "nothing asked")
