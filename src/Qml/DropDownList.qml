@@ -66,7 +66,7 @@ T.ComboBox {
 
     // The control's own key handling would choose an entry again as a key
     // is let go; every key it would take is taken here instead.
-    Keys.onPressed: {
+    Keys.onPressed: function (event) {
         if (popup.visible) {
             switch (event.key) {
             case Qt.Key_Up:
@@ -118,7 +118,9 @@ T.ComboBox {
         }
         event.accepted = true
     }
-    Keys.onReleased: event.accepted = event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab
+    Keys.onReleased: function (event) {
+        event.accepted = event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab
+    }
 
     // A row of the open list.
     delegate: Rectangle {

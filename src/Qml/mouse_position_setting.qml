@@ -114,7 +114,7 @@ Item {
         Accessible.name: text
         Accessible.checkable: true
         Accessible.checked: checked
-        Keys.onPressed: position_dialog.choiceKey(choice, event)
+        Keys.onPressed: function (event) { position_dialog.choiceKey(choice, event) }
         onClicked: position_dialog.choose(value)
 
         indicator: Rectangle {
