@@ -182,7 +182,11 @@ T.ComboBox {
         width: box.width
         height: Math.min(box.count * box.rowHeight, box.maxListHeight - 2) + 2
         padding: 1
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
+        // A press outside the open list only closes it, as a press on the
+        // field does.
+        modal: true
+        dim: false
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
         // The field keeps the keyboard while the list is open; opened by
         // the pointer, it takes it and gives it back on closing.
         property bool tookKeyboard: false

@@ -120,6 +120,25 @@ Item {
             compare(main.comfirm_dialog_info.msg, "Language setting\uFF1A" + languages[3])
         }
 
+        function test_press_outside_data() {
+            return [
+                { tag: "on the field", item: "language_list" },
+                { tag: "on New", item: "newButton" },
+                { tag: "on a template", item: "template1" },
+            ]
+        }
+
+        // A press outside the open list closes it and does nothing else.
+        function test_press_outside(data) {
+            openByPointer()
+            mouseClick(findChild(main, data.item))
+            tryVerify(function () { return !list.popup.visible }, 2000, "the list closed")
+            compare(String(findChild(main, "setQml").source), "")
+            compare(list.currentIndex, 0)
+            verify(!host.visible, "nothing asked")
+            verify(!list.popup.visible, "the list stays closed")
+        }
+
         function test_keys_data() {
             return [
                 { tag: "Down opens, Down Down Return asks for entry 2", open: Qt.Key_Down,
