@@ -17,7 +17,9 @@ import "."
 // arrows open it too (arrowsOpen) or step to the entry above or below,
 // reporting it at once. In the open list the arrows move the lit row,
 // Return, Enter or Space choose it, Escape closes the list, Tab closes it
-// and goes on. A press by the pointer does not take the keyboard.
+// and goes on. Opened by the pointer, the list has the keyboard while it
+// is open and gives it back as it closes; a press outside it only closes
+// it.
 // Assistive technology reaches the open list's entries as its menu items:
 // pressing one chooses it.
 T.ComboBox {
