@@ -15,7 +15,7 @@ APP        := $(BUILD)/bin/Orva RV480DL Driftway Switching Utility
 PACKAGES := build-essential cmake pkg-config git \
 	qtbase5-dev qtdeclarative5-dev qttools5-dev qttools5-dev-tools \
 	qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls \
-	qml-module-qtquick-dialogs qml-module-qtquick-layouts qml-module-qttest \
+	qml-module-qtquick-dialogs qml-module-qtquick-layouts qml-module-qttest qml-module-qtquick-templates2 \
 	qml-module-qtquick-privatewidgets qml-module-qt-labs-folderlistmodel qml-module-qt-labs-settings \
 	libhidapi-dev libssl-dev openssl zlib1g-dev umockdev libumockdev-dev \
 	clang libclang-rt-dev python3 \

@@ -186,16 +186,21 @@ def scenario_tree_home(home):
         if not app.program.running():
             fail("the utility ended on the quit question's Cancel")
 
-        # Language question: the list offers "Deutsch", not the country, and
-        # its entries can be pressed.
-        combo = wait_for(app.root, ROLE_COMBO_BOX, "English")
-        entries = [a.name for a in atspi.find_all(combo, ROLE_MENU_ITEM)]
+        # Language question: the list, opened, offers "Deutsch", not the
+        # country, each language once, and its entries can be pressed.
+        if atspi.find_all(app.root, ROLE_MENU_ITEM, "Deutsch"):
+            fail("the closed language list announces its entries")
+        languages = open_language_list(app)
+        entries = [a.name for a in atspi.find_all(languages, ROLE_MENU_ITEM)]
         if entries != LANGUAGES:
             fail("the language list offers %s, expected %s" % (entries, LANGUAGES))
-        chosen = [a.name for a in atspi.find_all(combo, ROLE_MENU_ITEM) if atspi.has_state(a, STATE_SELECTED)]
+        everywhere = [a.name for a in atspi.find_all(app.root, ROLE_MENU_ITEM) if a.name in LANGUAGES]
+        if everywhere != LANGUAGES:
+            fail("the window announces the languages %s, each once expected" % everywhere)
+        chosen = [a.name for a in atspi.find_all(languages, ROLE_MENU_ITEM) if atspi.has_state(a, STATE_SELECTED)]
         if chosen != ["English"]:
             fail("the language list announces %s as chosen" % chosen)
-        press(wait_for(combo, ROLE_MENU_ITEM, LANGUAGES[1]))
+        press(wait_for(languages, ROLE_MENU_ITEM, LANGUAGES[1]))
         question = open_dialog(app, ROLE_DIALOG, "Question", "the language question")
         expect_description(question, "Language setting\uff1a\u4e2d\u6587(\u7e41\u9ad4)", "the language question")
         close_by(app, question, "Cancel")
@@ -203,7 +208,7 @@ def scenario_tree_home(home):
 
         # German, confirmed: stored as 4, and the names that are not shown
         # (templates, header, the list's description) follow at once.
-        press(wait_for(combo, ROLE_MENU_ITEM, "Deutsch"))
+        press(wait_for(open_language_list(app), ROLE_MENU_ITEM, "Deutsch"))
         question = open_dialog(app, ROLE_DIALOG, "Question", "the language question")
         expect_description(question, "Language setting\uff1aDeutsch", "the language question")
         close_by(app, question, "OK")
@@ -402,10 +407,14 @@ def scenario_press_new(home):
         expect_controls(app.root, ROLE_PUSH_BUTTON, ["Minimize", "Close"], "the editor's header")
 
 
-def drop_down():
-    """The utility's drop-down windows that show (a list opened)."""
-    return [w for w in orvatest.windows(visible=True)
-            if w.title == orvatest.APP_TITLE and (w.width, w.height) != (1280, 720) and w.width > 20]
+def open_language_list(app):
+    """Opens the language list from the keyboard, as a screen reader's user
+    does; its list of entries."""
+    combo = wait_for(app.root, ROLE_COMBO_BOX, what="the language list")
+    atspi.focus(combo)
+    wait_focus(app.root, ROLE_COMBO_BOX, combo.name)
+    keys("space")
+    return wait_for(app.root, ROLE_LIST, "Language", what="the language list opened")
 
 
 def tab_to(app, role, name, key="Tab", limit=40):
@@ -494,7 +503,7 @@ def scenario_keyboard_home(home):
         keys("Tab", "Tab")
         wait_focus(app.root, ROLE_COMBO_BOX, "English")
         keys("Down")
-        orvatest.wait_until(drop_down, 5, "the language list's drop-down")
+        wait_for(app.root, ROLE_LIST, "Language", what="the language list opened")
         keys("Down", "Down", "Down", "Down", "Return")
         question = opened_on(app, ROLE_DIALOG, "Question", "OK")
         expect_description(question, "Language setting\uff1aDeutsch", "the language question")

@@ -1022,12 +1022,13 @@ def scenario_language_list(home):
     try:
         wait_home(app)
         click(*orva_driver.LANGUAGE_LIST)
-        popup = wait_until(orva_driver.popup_windows, 5, "the language list's drop-down")[0]
+        wait_until(lambda: orva_driver.drop_down_open(orva_driver.LANGUAGE_DROP_DOWN), 5,
+                   "the language list's drop-down")
         wait_still()
         park_pointer()
         wait_still()
         frame = Frame()
-        x0, y0, w, h = popup[2], popup[3], popup[4], popup[5]
+        x0, y0, w, h = orva_driver.LANGUAGE_DROP_DOWN
         dark = sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
                    if max(frame.pixel(x, y)) < 40)
         if dark:

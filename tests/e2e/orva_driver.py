@@ -257,6 +257,8 @@ def Utility(home, log_name="utility.log", **options):
 NEW_BUTTON = (170, 225)
 OPEN_BUTTON = (170, 295)
 LANGUAGE_LIST = (1175, 71)
+# The open language list, in the window right under its field: its frame.
+LANGUAGE_DROP_DOWN = (1100, 86, 150, 193)
 RECENT_ROW_1 = (150, 390)
 CLOSE_CONTROL = (1255, 16)
 
@@ -272,6 +274,8 @@ def template_center(k):
 GRID_X, GRID_Y, PITCH = 1, 33 + 1 + 25, 155
 SIDE_X = 1280 - 239
 RESOLUTION_BOX = (SIDE_X + 25 + 95, 33 + 207 + 14)
+# The open resolution list under its field, at most 200 pixels high.
+RESOLUTION_DROP_DOWN = (SIDE_X + 25, 33 + 207 + 28, 190, 200)
 HORIZONTAL_BUTTON = (SIDE_X + 45 + 27, 33 + 277 + 27)
 VERTICAL_BUTTON = (SIDE_X + 139 + 27, 33 + 277 + 27)
 SAVE_LOCAL = (SIDE_X + 119, 33 + 687 - 80 - 15)
@@ -350,8 +354,13 @@ def wait_editor(app, timeout=10):
     wait_until(lambda: in_editor(Frame()), timeout, "the layout editor")
 
 
-def popup_windows():
-    return [w for w in visible_windows(NAME) if (w[4], w[5]) != (1280, 720) and w[4] > 20]
+def drop_down_open(rect, frame=None):
+    """The drop-down list whose frame is `rect` (x, y, w, h) shows: the
+    lower half of its rows, which the lit row covers at most a little of,
+    is white."""
+    x, y, w, h = rect
+    inner = (x + 2, y + h // 2, w - 4, h // 2 - 2)
+    return (frame or Frame()).count(inner, lambda c: min(c) > 200) > inner[2] * inner[3] // 2
 
 
 def choose_resolution(text):
@@ -361,12 +370,12 @@ def choose_resolution(text):
         fail("%r is not offered by the resolution list" % text)
     index = entries.index(text)
     click(*RESOLUTION_BOX)
-    wait_until(popup_windows, 5, "the resolution list's drop-down")
+    wait_until(lambda: drop_down_open(RESOLUTION_DROP_DOWN), 5, "the resolution list's drop-down")
     # Up stops at the first entry, so this works from any current entry.
     keys(*(["Up"] * len(entries)))
     keys(*(["Down"] * index))
     keys("Return")
-    wait_until(lambda: not popup_windows(), 5, "the drop-down to close")
+    wait_until(lambda: not drop_down_open(RESOLUTION_DROP_DOWN), 5, "the drop-down to close")
 
 
 def choose_port(row, col, port):

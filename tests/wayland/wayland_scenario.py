@@ -494,8 +494,7 @@ def moved_window(sway, pointer, app):
     pointer.click(rect[0] + ui.ALERT_OK[0], rect[1] + ui.ALERT_OK[1])
     looks(sway, rect, lambda f: ui.dialog_state(f) is None, "the alert to close")
 
-    # A monitor; the resolution list, a drop-down surface of its own that
-    # the compositor places against the window, opens under its box.
+    # A monitor; the resolution list opens inside the window under its box.
     x, y = ui.cell_body(2, 2)
     pointer.click(rect[0] + x, rect[1] + y)
     below_box = (ui.SIDE_X + 30, ui.RESOLUTION_BOX[1] + 26, 150, 110)

@@ -49,7 +49,7 @@ Rectangle {
     }
 
     // Any press on the menu closes it; an entry's press runs its command
-    // first and then reaches this area.
+    // and closes it too.
     MouseArea {
         anchors.fill: parent
         onPressed: menu.closeRequested()
@@ -62,27 +62,26 @@ Rectangle {
         Repeater {
             id: entry_items
             model: menu.entries
-            delegate: Rectangle {
+            delegate: Pressable {
                 id: entry
                 // Under the pointer or holding the keyboard.
-                readonly property bool lit: entry_mouse.containsMouse || entry.activeFocus
+                readonly property bool lit: entry.hovered || entry.activeFocus
                 width: menu.width - 2
                 height: 28
                 radius: 5
                 color: lit ? Style.blue : menu.entryColor
                 objectName: "menuItem" + modelData.command
-
-                Accessible.role: Accessible.MenuItem
-                Accessible.name: modelData.text
-                Accessible.focusable: true
-                Accessible.onPressAction: menu.runEntry(index)
-                Keys.onPressed: {
+                areaName: "menuEntry" + modelData.command
+                // The entries are reached by the arrow keys, not by Tab.
+                activeFocusOnTab: false
+                role: Accessible.MenuItem
+                name: modelData.text
+                hoverEnabled: true
+                pressOnPress: true
+                markInset: 2
+                onActivated: menu.runEntry(index)
+                onOtherKey: {
                     switch (event.key) {
-                    case Qt.Key_Return:
-                    case Qt.Key_Enter:
-                    case Qt.Key_Space:
-                        menu.runEntry(index)
-                        break
                     case Qt.Key_Up:
                         menu.focusEntry(index - 1)
                         break
@@ -110,20 +109,6 @@ Rectangle {
                     font.weight: Font.Thin
                     color: entry.lit ? Style.paper : Style.blue
                     Accessible.ignored: true
-                }
-                MouseArea {
-                    id: entry_mouse
-                    objectName: "menuEntry" + modelData.command
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onPressed: {
-                        menu.commandChosen(modelData.command)
-                        mouse.accepted = false
-                    }
-                }
-                FocusMark {
-                    anchors.margins: 2
                 }
             }
         }

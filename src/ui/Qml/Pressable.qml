@@ -25,6 +25,9 @@ Rectangle {
     readonly property alias hovered: area.containsMouse
     property alias hoverEnabled: area.hoverEnabled
     property alias areaName: area.objectName
+    // Where the focus mark lies: just outside the control, or inside it
+    // for rows drawn edge to edge.
+    property real markInset: -Style.focusMarkGap
     // byKey: pressed from the keyboard or by assistive technology.
     signal activated(bool byKey)
     // A key it does not take itself (the arrows of a group of markers).
@@ -54,5 +57,7 @@ Rectangle {
         onClicked: if (!control.pressOnPress) control.activated(false)
     }
 
-    FocusMark {}
+    FocusMark {
+        anchors.margins: control.markInset
+    }
 }

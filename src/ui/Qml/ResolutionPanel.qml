@@ -3,8 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick 2.7
-import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
 import "."
 
 // The resolution list and the orientation buttons of the editor's side
@@ -77,7 +75,7 @@ Item {
         color: Style.white
     }
 
-    ComboBox {
+    DropDownList {
         id: resolution_box
         objectName: "resolution_box"
         x: 25
@@ -90,38 +88,13 @@ Item {
         Binding on currentIndex {
             value: panel.currentIndex
         }
+        listName: resolution_heading.text
         // Named by its heading; the entry shown is its description.
         Accessible.name: resolution_heading.text
         Accessible.description: currentText
-        Accessible.onPressAction: __popup.toggleShow()
         // Only the user's choice of an entry changes monitors; the
         // editor setting the entry to show a monitor changes nothing.
         onActivated: panel.entryActivated(index)
-        style: ComboBoxStyle {
-            background: Rectangle {
-                color: Style.white
-                border.width: 1
-                border.color: Style.blue
-                DropDownArrow {}
-            }
-            label: Text {
-                text: control.currentText
-                verticalAlignment: Text.AlignVCenter
-                font.family: Style.fontFamily
-                font.pixelSize: Style.fontSmall
-                color: Style.blue
-            }
-            __dropDownStyle: MenuStyle {
-                __maxPopupHeight: 200
-                __menuItemType: "comboboxitem"
-                font.family: Style.fontFamily
-                font.pixelSize: Style.fontSmall
-                __labelColor: Style.blue
-                __selectedLabelColor: Style.white
-                __selectedBackgroundColor: Style.blue
-            }
-        }
-        FocusMark {}
     }
 
     Text {

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick 2.7
-import QtQuick.Controls 1.4
 import "."
 
 // About box: company, product, web address and legal name.

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick 2.7
-import QtQuick.Controls 1.4
 import "."
 
 // Shown first on a screen smaller than 1440 x 900. "OK" grows the window

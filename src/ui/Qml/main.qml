@@ -2,10 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-import QtQuick 2.7
-import QtQuick.Window 2.2
-import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Templates 2.15 as T
 import Qt.Quick.RV480Data 1.0
 import Qt.Quick.LangSwitch 1.0
 import Orva.Arrangement 1.0
@@ -421,31 +420,7 @@ Rectangle {
             source: "../Images/icon_language.png"
         }
 
-        // Keys of the closed language list: Space, Enter and the arrows open
-        // it (its own arrow keys would change the language at each step and
-        // ask each time); letters do nothing. Tab goes on as usual.
-        Item {
-            id: languageKeys
-            Keys.onPressed: {
-                switch (event.key) {
-                case Qt.Key_Tab:
-                case Qt.Key_Backtab:
-                case Qt.Key_Escape:
-                    event.accepted = false
-                    return
-                case Qt.Key_Space:
-                case Qt.Key_Return:
-                case Qt.Key_Enter:
-                case Qt.Key_Up:
-                case Qt.Key_Down:
-                    language_list.__popup.toggleShow()
-                    break
-                }
-                event.accepted = true
-            }
-        }
-
-        ComboBox {
+        DropDownList {
             id: language_list
             objectName: "language_list"
             width: 150
@@ -456,29 +431,16 @@ Rectangle {
             model: Languages.names
             currentIndex: Profile.languageIndex(regedit.readRegedit("language"))
             property int shownIndex: -1
+            frameColor: Style.windowBlue
+            fieldFontSize: Style.fontLarge
+            fieldAlignment: Text.AlignHCenter
+            entryFontSize: Style.fontNormal
+            entryAlignment: Text.AlignHCenter
+            // The arrows open the list rather than change the language at
+            // each step, each change asking.
+            arrowsOpen: true
+            listName: main.languageGeneration, qsTr("Language")
             Accessible.description: main.languageGeneration, qsTr("Language")
-            Keys.forwardTo: [languageKeys]
-            FocusMark {}
-
-            // The entries once more for assistive technology, which does not
-            // reach the drop-down: pressing one chooses it as a click in the
-            // drop-down does. Nothing of it is drawn.
-            Item {
-                anchors.fill: parent
-                Accessible.role: Accessible.PopupMenu
-                Accessible.name: main.languageGeneration, qsTr("Language")
-                Repeater {
-                    model: language_list.model
-                    delegate: Item {
-                        anchors.fill: parent
-                        Accessible.role: Accessible.MenuItem
-                        Accessible.name: modelData
-                        Accessible.selectable: true
-                        Accessible.selected: index === language_list.currentIndex
-                        Accessible.onPressAction: language_list.currentIndex = index
-                    }
-                }
-            }
 
             onCurrentIndexChanged: {
                 var before = shownIndex
@@ -491,54 +453,6 @@ Rectangle {
                                          "dofunc": main.changeLanguage, "cancelfunc": main.restoreLanguage,
                                          "closefunc": main.restoreLanguage },
                                        DialogHost.NoIcon, DialogHost.Kept)
-            }
-
-            style: ComboBoxStyle {
-                background: Rectangle {
-                    color: Style.white
-                    border.width: 1
-                    border.color: Style.windowBlue
-                    DropDownArrow { color: Style.windowBlue }
-                }
-                label: Text {
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.family: Style.fontFamily
-                    font.pixelSize: Style.fontLarge
-                    color: Style.windowBlue
-                    text: control.currentText
-                }
-                __dropDownStyle: MenuStyle {
-                    __maxPopupHeight: 200
-                    __menuItemType: "comboboxitem"
-                    frame: Rectangle {
-                        color: Style.white
-                        border.width: 1
-                        border.color: Style.windowBlue
-                    }
-                    itemDelegate.background: Rectangle {
-                        color: styleData.selected ? Style.windowBlue : Style.white
-                    }
-                    // Every row as high, whatever font a script falls back
-                    // to, so that the ten rows fit the drop-down without
-                    // scrolling; the text centred on the whole row (the
-                    // drop-down keeps 6 pixels on each side of a label,
-                    // and widens for labels wider than this one).
-                    itemDelegate.label: Item {
-                        implicitWidth: language_list.width - 30
-                        implicitHeight: 15
-                        Text {
-                            width: language_list.width - 12
-                            height: parent.height
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.family: Style.fontFamily
-                            font.pixelSize: Style.fontNormal
-                            color: styleData.selected ? Style.white : Style.windowBlue
-                            text: styleData.text
-                        }
-                    }
-                }
             }
 
             // The wheel never changes the language; presses pass through.
@@ -605,31 +519,41 @@ Rectangle {
             }
         }
 
-        // The list's scroll bar is named for assistive technology too.
-        Binding {
-            target: recentScroll.__verticalScrollBar
-            property: "Accessible.name"
-            value: main.languageGeneration, qsTr("Recent files scroll bar")
-        }
-
-        ScrollView {
+        // The recent list and its scroll bar, which shows while the files
+        // do not all fit; the wheel scrolls the list.
+        Item {
             id: recentScroll
             width: 193
             height: 200
             anchors.top: recentBar.bottom
             anchors.topMargin: 5
             x: recentBar.x
-            horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
-            style: ScrollViewStyle {
-                transientScrollBars: false
-                handle: Item {
+
+            T.ScrollBar {
+                id: recentScrollBar
+                objectName: "recentScrollBar"
+                x: parent.width - width - 1
+                y: 1
+                width: 13
+                height: parent.height - 2
+                visible: size < 1
+                minimumSize: 10 / height
+                Accessible.name: main.languageGeneration, qsTr("Recent files scroll bar")
+                background: Rectangle { color: Style.white }
+                contentItem: Item {
                     implicitWidth: 13
                     implicitHeight: 10
                     Rectangle { anchors.fill: parent; anchors.margins: 2; color: Style.blue }
                 }
-                scrollBarBackground: Rectangle { implicitWidth: 13; color: Style.white }
-                incrementControl: Item { implicitWidth: 0; implicitHeight: 0 }
-                decrementControl: Item { implicitWidth: 0; implicitHeight: 0 }
+            }
+
+            MouseArea {
+                anchors.fill: recentList
+                acceptedButtons: Qt.NoButton
+                onWheel: {
+                    var top = recentList.contentY - wheel.angleDelta.y / 2
+                    recentList.contentY = Math.max(0, Math.min(top, recentList.contentHeight - recentList.height))
+                }
             }
 
             // One Tab stop: Up and Down choose a file, Enter or Space opens
@@ -637,14 +561,15 @@ Rectangle {
             ListView {
                 id: recentList
                 objectName: "recentList"
-                width: 180
-                height: 200
+                width: recentScrollBar.visible ? recentScrollBar.x - 4 : parent.width
+                height: parent.height
                 currentIndex: -1
                 clip: true
                 activeFocusOnTab: true
-                // The scroll view makes the list non-interactive for the
-                // mouse; its keys stay.
+                // Not dragged by the pointer; its keys stay.
+                interactive: false
                 keyNavigationEnabled: true
+                T.ScrollBar.vertical: recentScrollBar
                 Accessible.role: Accessible.List
                 Accessible.name: recentLabel.text
                 Accessible.focusable: true

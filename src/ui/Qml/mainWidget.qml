@@ -4,7 +4,6 @@
 
 import QtQuick 2.7
 import QtQuick.Window 2.2
-import QtQuick.Controls 1.4
 import QtQuick.Dialogs 1.2
 import Orva.Arrangement 1.0
 import Qt.Quick.RV480Data 1.0

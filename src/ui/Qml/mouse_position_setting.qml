@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-import QtQuick 2.7
-import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
 import "."
 import "focuschain.js" as FocusChain
 
@@ -89,32 +88,72 @@ Item {
     }
     Mask {}
 
-    ExclusiveGroup { id: position_group }
+    T.ButtonGroup { id: position_group }
 
-    // One of the five places.
-    component Choice: RadioButton {
-        id: choice
-        property int value
-        objectName: "position_" + value
-        exclusiveGroup: position_group
-        style: radio_style
-        // Only the chosen button is a stop of the Tab chain.
-        activeFocusOnTab: checked
-        Keys.onPressed: position_dialog.choiceKey(choice, event)
-        onClicked: position_dialog.choose(value)
-        FocusMark {}
+    // The height of a line of the default font: the size of a choice's
+    // round mark.
+    Text {
+        id: default_line
+        visible: false
     }
 
-    Component {
-        id: radio_style
-        RadioButtonStyle {
-            label: Text {
-                text: control.text
+    // One of the five places: a round mark, filled while chosen, and its
+    // name beside it. The pointer chooses without taking the keyboard.
+    component Choice: T.RadioButton {
+        id: choice
+        property int value
+        readonly property int mark: Math.round(default_line.implicitHeight)
+        objectName: "position_" + value
+        T.ButtonGroup.group: position_group
+        // Only the chosen button is a stop of the Tab chain.
+        focusPolicy: checked ? Qt.TabFocus : Qt.NoFocus
+        spacing: Math.round(default_line.implicitHeight / 4)
+        implicitWidth: mark + spacing + label.implicitWidth
+        implicitHeight: Math.max(mark, label.implicitHeight)
+        Accessible.role: Accessible.RadioButton
+        Accessible.name: text
+        Accessible.checkable: true
+        Accessible.checked: checked
+        Keys.onPressed: function (event) { position_dialog.choiceKey(choice, event) }
+        onClicked: position_dialog.choose(value)
+
+        indicator: Rectangle {
+            width: choice.mark
+            height: width
+            gradient: Gradient {
+                GradientStop { color: "#eee"; position: 0 }
+                GradientStop { color: choice.pressed ? "#eee" : "#fff"; position: 0.4 }
+                GradientStop { color: "#fff"; position: 1 }
+            }
+            border.color: choice.activeFocus ? "#16c" : "gray"
+            antialiasing: true
+            radius: height / 2
+            Rectangle {
+                anchors.centerIn: parent
+                width: Math.round(parent.width * 0.5)
+                height: width
+                gradient: Gradient {
+                    GradientStop { color: "#999"; position: 0 }
+                    GradientStop { color: "#555"; position: 1 }
+                }
+                border.color: "#222"
+                antialiasing: true
+                radius: height / 2
+                visible: choice.checked
+            }
+        }
+        contentItem: Item {
+            Text {
+                id: label
+                x: choice.mark + choice.spacing - choice.leftPadding
+                text: choice.text
                 font.family: Style.fontFamily
                 font.pixelSize: Style.fontNormal
                 color: Style.blue
+                Accessible.ignored: true
             }
         }
+        FocusMark {}
     }
 
     DialogFrame {

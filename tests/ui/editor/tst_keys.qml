@@ -327,6 +327,55 @@ Item {
                 closeDialog()
         }
 
+        function test_resolution_drop_down_data() {
+            return [
+                { tag: "the pointer opens, Down Return takes the next entry", open: 0,
+                  keys: [Qt.Key_Down, Qt.Key_Return], step: 1 },
+                { tag: "Space opens, Up Up Space takes the entry two above", open: Qt.Key_Space,
+                  keys: [Qt.Key_Up, Qt.Key_Up, Qt.Key_Space], step: -2 },
+                { tag: "Return opens, Down Escape changes nothing", open: Qt.Key_Return,
+                  keys: [Qt.Key_Down, Qt.Key_Escape], step: 0 },
+            ]
+        }
+
+        // The resolution list opens inside the window under its field, at
+        // most 200 pixels high with rows of 19, its current entry lit and
+        // in view however far down it lies; the keys of the open list choose
+        // an entry for the selected monitor.
+        function test_resolution_drop_down(data) {
+            openNewEditor()
+            place(2, 2, "1920 * 1080")
+            var box = child("resolution_box")
+            var entry = box.currentIndex
+            verify(box.count * 19 > 200, "enough entries to scroll: " + box.count)
+            if (data.open === 0) {
+                mouseClick(box)
+            } else {
+                box.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(data.open)
+            }
+            tryVerify(function () { return box.popup.opened }, 2000, "the list opened")
+            compare(box.entryList.Window.window, box.Window.window)
+            var frame = box.popup.background.mapToItem(null, 0, 0)
+            var field = box.mapToItem(null, 0, 0)
+            compare([frame.x, frame.y], [field.x, field.y + box.height])
+            compare(box.popup.height, 200)
+            var lit = box.entryList.itemAtIndex(entry)
+            verify(lit !== null, "the current entry is made")
+            compare(lit.height, 19)
+            compare(lit.color, box.frameColor)
+            var top = lit.mapToItem(box.entryList, 0, 0).y
+            verify(top >= 0 && top + lit.height <= box.entryList.height, "the current entry is in view: " + top)
+            keys(data.keys)
+            verify(!box.popup.visible, "the list closed")
+            compare(box.currentIndex, entry + data.step)
+            var c = cellOf(2, 2)
+            compare(c.width + " * " + c.height, box.textAt(entry + data.step))
+            // Opened by the keyboard, the field keeps it; opened by the
+            // pointer, it lets go of it.
+            compare(box.activeFocus, data.open !== 0, "the keyboard is on " + focused())
+        }
+
         // The side panel's controls with the keyboard do what the pointer
         // does on them.
         function test_side_panel_keys_data() {
