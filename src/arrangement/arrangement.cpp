@@ -107,7 +107,10 @@ QByteArray documentUtf8(const QByteArray &bytes)
     const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes);
     if (!encoding)
         return bytes;
-    QStringDecoder decoder(*encoding);
+    // As Qt 5 read them: a UTF-8 character cut off at the end becomes
+    // U+FFFD, a cut-off UTF-16 or UTF-32 unit is left out.
+    QStringDecoder decoder(*encoding, *encoding == QStringConverter::Utf8 ? QStringConverter::Flag::Stateless
+                                                                          : QStringConverter::Flag::Default);
     QString text = decoder.decode(bytes);
 #else
     QTextCodec *codec = QTextCodec::codecForUtfText(bytes, nullptr);
