@@ -7,6 +7,7 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+QT6_BUILD  ?= build-qt6
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 APP        := $(BUILD)/bin/Orva RV480DL Driftway Switching Utility
@@ -28,8 +29,12 @@ PACKAGES += python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon  # accessi
 PACKAGES += libx11-6 libxfixes3  # the end-to-end tests read the pointer's picture (XFixes)
 PACKAGES += reuse  # every file's licence (reuse lint, a test)
 PACKAGES += debootstrap fontconfig  # make deb-clean-root; the packaging test's font check
+PACKAGES += qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev qt6-l10n-tools \
+	qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls qml6-module-qtquick-dialogs \
+	qml6-module-qtquick-layouts qml6-module-qttest qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-settings \
+	qt6-wayland  # make test-qt6: the same sources built with Qt 6
 
-.PHONY: all deps configure build run test test-asan fuzz lupdate install deb clean
+.PHONY: all deps configure build run test test-asan test-qt6 fuzz lupdate install deb clean
 .PHONY: dist deb-clean-root
 
 all: build
@@ -66,6 +71,17 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DORVA_WERROR=ON -DORVA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	ctest --test-dir $(ASAN_BUILD) -L unit --output-on-failure -j$(JOBS)
+
+# The same sources built with Qt 6 in their own folder (Qt 5.15 stays the
+# default everywhere else), and the tests of QT6_TEST_LABELS run there. The
+# screens' suites (labels gui, e2e, a11y) are built as well; they are left out
+# of the default labels while the screens import Qt Quick Controls 1, which
+# Qt 6 does not have.
+QT6_TEST_LABELS ?= unit|integration|source
+test-qt6: deps
+	cmake -S . -B $(QT6_BUILD) -DORVA_QT_MAJOR=6 -DORVA_WERROR=ON
+	cmake --build $(QT6_BUILD) -j$(JOBS)
+	ctest --test-dir $(QT6_BUILD) -L "$(QT6_TEST_LABELS)" --output-on-failure -j$(JOBS)
 
 # Each fuzz target of the encryption library and of the profile document
 # parser for FUZZ_SECONDS (address + undefined-behaviour sanitizers), FUZZ_JOBS
@@ -107,5 +123,5 @@ deb-clean-root: deps
 	$(SUDO) tools/packaging/clean-root-build.sh . $(CLEAN_ROOT) $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(DEB_OUT)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(QT6_BUILD) $(DEB_OUT)
 	rm -rf --one-file-system $(DIST_OUT) $(CLEAN_ROOT)

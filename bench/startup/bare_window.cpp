@@ -25,7 +25,10 @@ int main(int argc, char *argv[])
 
     QQuickView view;
     view.setFormat(format);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 always clears before rendering.
     view.setClearBeforeRendering(true);
+#endif
     view.setColor(QColor(Qt::transparent));
     view.setFlags(Qt::Window | Qt::FramelessWindowHint);
     orva::logFirstFrame(&view);

@@ -54,7 +54,7 @@ void chooseRenderer(const QSurfaceFormat &format)
         return;
     case SceneGraph::Software:
         qDebug().noquote() << softwareReason(facts) << "- using the software renderer";
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
         return;
     case SceneGraph::OpenGL:
         break;
@@ -72,7 +72,7 @@ void chooseRenderer(const QSurfaceFormat &format)
     }
     if (!usable) {
         qDebug() << "no OpenGL surface with alpha; using the software renderer";
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     }
 }
 
@@ -113,7 +113,10 @@ int main(int argc, char *argv[])
 
     QQuickView view;
     view.setFormat(format);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 always clears before rendering.
     view.setClearBeforeRendering(true);
+#endif
     view.setColor(QColor(Qt::transparent));
     view.setFlags(Qt::Window | Qt::FramelessWindowHint);
     orva::logFirstFrame(&view);

@@ -9,7 +9,12 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QStringDecoder>
+#else
 #include <QTextCodec>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -97,11 +102,22 @@ int rawControlInString(const QByteArray &text)
 
 QByteArray documentUtf8(const QByteArray &bytes)
 {
+    // The byte-order mark names the encoding and goes with the conversion.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes);
+    if (!encoding)
+        return bytes;
+    // As Qt 5 read them: a UTF-8 character cut off at the end becomes
+    // U+FFFD, a cut-off UTF-16 or UTF-32 unit is left out.
+    QStringDecoder decoder(*encoding, *encoding == QStringConverter::Utf8 ? QStringConverter::Flag::Stateless
+                                                                          : QStringConverter::Flag::Default);
+    QString text = decoder.decode(bytes);
+#else
     QTextCodec *codec = QTextCodec::codecForUtfText(bytes, nullptr);
     if (!codec)
         return bytes;
-    // The byte-order mark goes with the conversion.
     QString text = codec->toUnicode(bytes);
+#endif
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     return text.toUtf8();

@@ -76,9 +76,9 @@ inline QByteArray keyFromPad(const QByteArray &pad)
     QByteArray key(16, '\0');
     char half[16];
     std::snprintf(half, sizeof half, "%X", crcRegister(0xFFFFFFFFu, pad));
-    key.replace(0, int(qstrlen(half)), half, int(qstrlen(half)));
+    std::memcpy(key.data(), half, qstrlen(half));
     std::snprintf(half, sizeof half, "%X", crcRegister(kSecondCrcSeed, pad));
-    key.replace(8, int(qstrlen(half)), half, int(qstrlen(half)));
+    std::memcpy(key.data() + 8, half, qstrlen(half));
     return key;
 }
 

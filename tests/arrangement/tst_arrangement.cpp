@@ -141,6 +141,8 @@ class TestArrangement : public QObject
 private slots:
     void documents_data();
     void documents();
+    void documentEncodings_data();
+    void documentEncodings();
     void completeness_data();
     void completeness();
     void portNames();
@@ -200,6 +202,35 @@ void TestArrangement::documents()
     arrangement::Document again;
     QVERIFY(arrangement::parseDocument(canonical, &again));
     QCOMPARE(again.monitors, doc.monitors);
+}
+
+void TestArrangement::documentEncodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("utf8");
+    // Characters of one to four UTF-8 bytes after each byte-order mark;
+    // without a mark the bytes stand, broken or not. A cut-off end reads as
+    // it did with Qt 5.
+    QTest::newRow("no mark") << QByteArray("A\xC3\xA9\xFF") << QByteArray("A\xC3\xA9\xFF");
+    QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF" "A\xC3\xA9") << QByteArray("A\xC3\xA9");
+    QTest::newRow("UTF-8, last character cut off")
+        << QByteArray("\xEF\xBB\xBF" "A\xE2\x82") << QByteArray("A\xEF\xBF\xBD\xEF\xBF\xBD");
+    QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE" "A\0\xE9\0\xAC\x20\x3D\xD8\x00\xDE", 12)
+                              << QByteArray("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+    QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF" "\0A\0\xE9\x20\xAC", 8) << QByteArray("A\xC3\xA9\xE2\x82\xAC");
+    QTest::newRow("UTF-16, last unit cut off") << QByteArray("\xFF\xFE" "A\0B", 5) << QByteArray("A");
+    QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0" "A\0\0\0\x00\xF6\x01\0", 12)
+                              << QByteArray("A\xF0\x9F\x98\x80");
+    QTest::newRow("UTF-32BE") << QByteArray("\0\0\xFE\xFF" "\0\0\0A\0\0\x20\xAC", 12) << QByteArray("A\xE2\x82\xAC");
+    QTest::newRow("UTF-32, last unit cut off") << QByteArray("\xFF\xFE\0\0" "A\0\0\0B\0", 10) << QByteArray("A");
+}
+
+// A document's text as UTF-8, whichever Qt reads it.
+void TestArrangement::documentEncodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, utf8);
+    QCOMPARE(arrangement::documentUtf8(bytes).toHex(' '), utf8.toHex(' '));
 }
 
 void TestArrangement::completeness_data()

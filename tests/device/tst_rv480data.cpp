@@ -119,9 +119,11 @@ void TestRV480Data::slotsAndProperty()
     QVERIFY(!version.hasNotifySignal());
 
     // The list type can travel through a QVariant as a sequence.
-    const int listType = qMetaTypeId<QList<QVariantMap>>();
-    QVERIFY(QMetaType::hasRegisteredConverterFunction(
-        listType, qMetaTypeId<QtMetaTypePrivate::QSequentialIterableImpl>()));
+    const QVariant list = QVariant::fromValue(QList<QVariantMap>{{{"port", 1}}, {{"port", 2}}});
+    QVERIFY(list.canConvert<QVariantList>());
+    const QVariantList items = list.value<QVariantList>();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(1).toMap().value("port").toInt(), 2);
 }
 
 void TestRV480Data::versionAfterOpen()

@@ -145,6 +145,7 @@ if __name__ == "__main__":
         LUPDATE = sys.argv.pop(1)
     if shutil.which(LUPDATE) is None and not os.access(LUPDATE, os.X_OK):
         print("lupdate not found: %s" % LUPDATE)
-        print("FAIL: install the Debian package qttools5-dev-tools (`make deps` installs it)")
+        print("FAIL: install the Debian package qttools5-dev-tools, for Qt 6 qt6-l10n-tools "
+              "(`make deps` installs both)")
         sys.exit(1)
     unittest.main(verbosity=2)

@@ -6,6 +6,7 @@
 // which, like X11 without a window manager, cannot move a window itself).
 
 #include "windowframe.h"
+#include "pointerposition.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -53,9 +54,14 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
-        m_frame->beginDrag(this, event->localPos().x(), event->localPos().y());
+        const QPointF at = orva::localPointerPos(event);
+        m_frame->beginDrag(this, at.x(), at.y());
     }
-    void mouseMoveEvent(QMouseEvent *event) override { m_frame->dragTo(event->localPos().x(), event->localPos().y()); }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        const QPointF at = orva::localPointerPos(event);
+        m_frame->dragTo(at.x(), at.y());
+    }
     void mouseReleaseEvent(QMouseEvent *) override { m_frame->endDrag(); }
 
 private:

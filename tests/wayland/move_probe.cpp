@@ -25,7 +25,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         const bool moving = startSystemMove();
-        QTextStream(stdout) << "press " << event->x() << ' ' << event->y()
+        QTextStream(stdout) << "press " << event->pos().x() << ' ' << event->pos().y()
                             << (moving ? " moved by the platform" : " not moved") << Qt::endl;
     }
 };

@@ -435,12 +435,15 @@ def require(xwayland):
     """Fails the test, naming the Debian package, when the compositor, its
     X server, the captures or Qt's Wayland platform plugin is missing."""
     orvatest.require("sway", "swaymsg", "grim", *(["Xwayland"] if xwayland else []))
+    # The plugin of the Qt the utility was built with (ORVA_QT_MAJOR); qtpaths
+    # on PATH is Qt 5's.
+    major = os.environ.get("ORVA_QT_MAJOR", "5")
     plugins = subprocess.run(["qtpaths", "--plugin-dir"], capture_output=True, text=True).stdout.strip() \
-        if shutil.which("qtpaths") else ""
-    for folder in [plugins, "/usr/lib/x86_64-linux-gnu/qt5/plugins", "/usr/lib/qt5/plugins"]:
+        if major == "5" and shutil.which("qtpaths") else ""
+    for folder in [plugins, "/usr/lib/x86_64-linux-gnu/qt%s/plugins" % major, "/usr/lib/qt%s/plugins" % major]:
         if folder and os.path.exists(os.path.join(folder, "platforms", "libqwayland-generic.so")):
             return
-    orvatest.missing_package("libqwayland-generic.so")
+    orvatest.missing_package("libqwayland-generic.so" if major == "5" else "qt6/libqwayland-generic.so")
 
 
 def gpu():

@@ -53,8 +53,11 @@ int xftDpi()
 
 void chooseDesktopScale()
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Always on in Qt 6.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     const bool stated = !startsOnX11() || xftDpi() > 0;
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(stated ? Qt::HighDpiScaleFactorRoundingPolicy::PassThrough
                                                                 : Qt::HighDpiScaleFactorRoundingPolicy::Round);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "windowframe.h"
+#include "pointerposition.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -50,7 +51,7 @@ bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        m_eventPointer = static_cast<QMouseEvent *>(event)->screenPos();
+        m_eventPointer = orva::globalPointerPos(static_cast<QMouseEvent *>(event));
         m_eventSeen = true;
         break;
     default:

@@ -143,8 +143,7 @@ QVector<int> resolutionOf(const QString &text)
 // object) as a plain list or map; anything else as it is.
 QVariant plainValue(const QVariant &value)
 {
-    static const int scriptValue = QMetaType::type("QJSValue");
-    if (scriptValue == QMetaType::UnknownType || value.userType() != scriptValue)
+    if (qstrcmp(value.typeName(), "QJSValue") != 0)
         return value;
     // The engine registers these conversions.
     if (value.canConvert<QVariantList>()) {

@@ -10,7 +10,6 @@
 #include <QEventLoop>
 #include <QMetaType>
 #include <QPointer>
-#include <QSequentialIterable>
 #include <QThread>
 #include <QTimer>
 
@@ -399,12 +398,9 @@ bool RV480Data::take(const Job &job)
 
 void RV480Data::registerMetaTypes()
 {
-    const int listType = qRegisterMetaType<QList<QVariantMap>>("QList<QVariantMap>");
-    const int iterableType = qMetaTypeId<QtMetaTypePrivate::QSequentialIterableImpl>();
-    if (!QMetaType::hasRegisteredConverterFunction(listType, iterableType)) {
-        QMetaType::registerConverter<QList<QVariantMap>, QtMetaTypePrivate::QSequentialIterableImpl>(
-            QtMetaTypePrivate::QSequentialIterableConvertFunctor<QList<QVariantMap>>());
-    }
+    // Registering a list type registers its conversion to a sequential
+    // iterable with it, in Qt 5 as in Qt 6.
+    qRegisterMetaType<QList<QVariantMap>>("QList<QVariantMap>");
 }
 
 bool RV480Data::stuck() const

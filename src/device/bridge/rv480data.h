@@ -73,8 +73,8 @@ public:
     bool transferFailed() const { return m_transferFailed; }
     bool busy() const { return m_waiting; }
 
-    // Registers QList<QVariantMap> and its conversion to a sequential
-    // iterable, so that the screens can pass an array of plain objects to
+    // Registers QList<QVariantMap>, which converts to a sequential iterable,
+    // so that the screens can pass an array of plain objects to
     // sendAllCommand. Safe to call more than once.
     static void registerMetaTypes();
 

@@ -7,7 +7,8 @@
 # Builds one libFuzzer target with clang (address and undefined-behaviour
 # sanitizers) and runs it for a bounded time on a copy of its seed corpus.
 # The library targets are built from the EncryptAPI sources; "profile" from
-# the profile document module of the command-line tool, against Qt Core.
+# the profile document module of the command-line tool, against Qt Core (of
+# the Qt the build uses: Qt 5 unless ORVA_QT_MAJOR says 6).
 #
 #   run_fuzzer.sh <clang++> <target> <library dir> <export header dir> <work dir> <seconds>
 #
@@ -33,8 +34,12 @@ work=$(cd "$work" && pwd)   # a target may change its folder
 binary="$work/fuzz_$target"
 case $target in
     profile)
-        if ! qt=$(pkg-config --cflags --libs Qt5Core 2>/dev/null); then
-            echo "FAIL: Qt5Core not found by pkg-config: install the Debian packages qtbase5-dev and pkg-config"
+        case ${ORVA_QT_MAJOR:-5} in
+            6) qtcore=Qt6Core qtdev=qt6-base-dev ;;
+            *) qtcore=Qt5Core qtdev=qtbase5-dev ;;
+        esac
+        if ! qt=$(pkg-config --cflags --libs $qtcore 2>/dev/null); then
+            echo "FAIL: $qtcore not found by pkg-config: install the Debian packages $qtdev and pkg-config"
             exit 1
         fi
         # shellcheck disable=SC2086 # the Qt flags are several words
