@@ -60,11 +60,12 @@ run: build
 	tools/run-utility.sh "$(APP)"
 
 # Every test, GUI tests included (each starts its own Xvfb), then the unit
-# tests again in an address + undefined-behaviour sanitizer build, and the
-# packages built in a clean Debian root.
+# tests again in an address + undefined-behaviour sanitizer build, the Qt 6
+# build with its tests, and the packages built in a clean Debian root.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory test-qt6
 	$(MAKE) --no-print-directory deb-clean-root
 
 test-asan: deps
