@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-import QtQuick 2.7
-import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
 import "."
 import "focuschain.js" as FocusChain
 
@@ -54,12 +53,26 @@ Item {
         defaultButton: okButton
         onCloseClicked: speed_dialog.answered(DialogHost.CloseMark)
 
-        CheckBox {
+        T.CheckBox {
             id: accel_check
             objectName: "accel_check"
             x: 25
             y: 15
+            // The box is a square one line of the default font high, a
+            // quarter of that line away from its text.
+            readonly property int box: Math.round(defaultLine.implicitHeight)
+            readonly property Text defaultLine: Text {}
+            padding: 0
+            spacing: Math.round(defaultLine.implicitHeight / 4)
+            implicitWidth: box + spacing + label.implicitWidth
+            implicitHeight: Math.max(box, label.implicitHeight)
+            // The keyboard comes by Tab only, as before.
+            focusPolicy: Qt.TabFocus
             text: qsTr("Mouse Acceleration")
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: text
+            Accessible.checkable: true
+            Accessible.checked: checked
             Keys.onTabPressed: FocusChain.step(accel_check, true)
             Keys.onBacktabPressed: FocusChain.step(accel_check, false)
             FocusMark {}
@@ -71,9 +84,18 @@ Item {
                     speed_slider.value = 0
                 }
             }
-            style: CheckBoxStyle {
-                label: Text {
-                    text: control.text
+            indicator: CheckMark {
+                y: Math.round((accel_check.height - height) / 2)
+                width: accel_check.box
+                height: accel_check.box
+                control: accel_check
+            }
+            contentItem: Item {
+                Text {
+                    id: label
+                    x: accel_check.box + accel_check.spacing
+                    y: Math.round((accel_check.height - height) / 2)
+                    text: accel_check.text
                     font.family: Style.fontFamily
                     font.pixelSize: Style.fontNormal
                     color: Style.blue
@@ -91,7 +113,7 @@ Item {
             color: Style.blue
         }
 
-        Slider {
+        T.Slider {
             id: speed_slider
             objectName: "speed_slider"
             anchors.left: slow_label.right
@@ -99,56 +121,67 @@ Item {
             anchors.verticalCenter: slow_label.verticalCenter
             width: 200
             height: 36
-            minimumValue: 0
-            maximumValue: 10
+            padding: 0
+            from: 0
+            to: 10
             stepSize: 1
-            tickmarksEnabled: true
-            updateValueWhileDragging: true
+            snapMode: T.Slider.SnapAlways
+            focusPolicy: Qt.TabFocus
+            // Assistive technology reads the range by these names.
+            readonly property real minimumValue: from
+            readonly property real maximumValue: to
+            Accessible.role: Accessible.Slider
             Accessible.name: qsTr("Acceleration level")
             Accessible.description: slow_label.text + " 0 - " + fast_label.text + " 10"
             Keys.onTabPressed: FocusChain.step(speed_slider, true)
             Keys.onBacktabPressed: FocusChain.step(speed_slider, false)
             FocusMark {}
-            style: SliderStyle {
-                groove: Item {
-                    implicitWidth: 200
-                    implicitHeight: 6
+            SliderWheel { slider: speed_slider }
+            background: Item {
+                // The groove, with its filled part up to the handle's middle.
+                Item {
+                    y: Math.round((speed_slider.height - height) / 2)
+                    width: speed_slider.width
+                    height: 6
                     Rectangle {
                         anchors.fill: parent
                         radius: 3
                         color: Style.grey
                     }
                     Rectangle {
-                        width: 20 * control.value
+                        width: 20 * speed_slider.value
                         height: parent.height
                         radius: 3
-                        color: control.enabled ? Style.blue : Style.disabledGrey
+                        color: speed_slider.enabled ? Style.blue : Style.disabledGrey
                     }
                 }
-                handle: Rectangle {
-                    implicitWidth: 20
-                    implicitHeight: 20
-                    radius: 10
-                    color: control.enabled ? Style.blue : Style.disabledGrey
-                    border.width: 1
-                    border.color: Style.white
-                    Text {
-                        anchors.centerIn: parent
-                        text: Math.round(control.value)
-                        font.family: Style.fontFamily
-                        font.pixelSize: Style.fontFoot
-                        color: Style.white
-                    }
-                }
-                tickmarks: Repeater {
+                // A tick under every level.
+                Repeater {
                     model: 11
                     Rectangle {
                         color: Style.blue
                         width: 1
                         height: 4
-                        y: control.height - 6
-                        x: styleData.handleWidth / 2 + index * (control.width - styleData.handleWidth) / 10
+                        y: speed_slider.height - 6
+                        x: speed_slider.handle.width / 2 + index * (speed_slider.width - speed_slider.handle.width) / 10
                     }
+                }
+            }
+            handle: Rectangle {
+                x: Math.round(speed_slider.visualPosition * (speed_slider.width - width))
+                y: Math.round(speed_slider.height / 2) - height / 2
+                implicitWidth: 20
+                implicitHeight: 20
+                radius: 10
+                color: speed_slider.enabled ? Style.blue : Style.disabledGrey
+                border.width: 1
+                border.color: Style.white
+                Text {
+                    anchors.centerIn: parent
+                    text: Math.round(speed_slider.value)
+                    font.family: Style.fontFamily
+                    font.pixelSize: Style.fontFoot
+                    color: Style.white
                 }
             }
         }

@@ -524,5 +524,94 @@ Item {
             place(2, 2, "800 * 600")
             compare(cellOf(2, 2).portnum, 1)
         }
+
+        // The zoom box's text field.
+        function boxField() {
+            var search = function (item) {
+                if (item.selectedText !== undefined && item.cursorPosition !== undefined)
+                    return item
+                for (var i = 0; i < item.children.length; i++) {
+                    var found = search(item.children[i])
+                    if (found)
+                        return found
+                }
+                return null
+            }
+            return search(child("ratio_box"))
+        }
+
+        // Typing into the zoom box: a number within 1 to 150 is taken at
+        // once; a key that would leave the range or is no digit is refused;
+        // a number below the range is taken as the bottom, which Enter
+        // writes in the box.
+        function test_zoom_typing_data() {
+            return [
+                { tag: "within the range", keys: [Qt.Key_4, Qt.Key_2], text: "42", value: 42 },
+                { tag: "the top", keys: [Qt.Key_1, Qt.Key_5, Qt.Key_0], text: "150", value: 150 },
+                { tag: "a digit past the top is refused", keys: [Qt.Key_1, Qt.Key_5, Qt.Key_1], text: "15", value: 15 },
+                { tag: "a fourth digit is refused", keys: [Qt.Key_9, Qt.Key_9, Qt.Key_9], text: "99", value: 99 },
+                { tag: "a minus and letters are refused", keys: [Qt.Key_Minus, Qt.Key_A, Qt.Key_7], text: "7", value: 7 },
+                { tag: "zero is taken as the bottom, Enter shows it", keys: [Qt.Key_0], text: "0", value: 1, entered: 1 }
+            ]
+        }
+
+        function test_zoom_typing(data) {
+            openNewEditor()
+            var box = child("ratio_box")
+            compare(box.value, 100)
+            mouseClick(box, 15, box.height / 2)
+            tryVerify(function () { return box.activeFocus })
+            // The box takes the keyboard with its number chosen whole.
+            compare(boxField().selectedText, "100")
+            for (var i = 0; i < data.keys.length; i++)
+                keyClick(data.keys[i])
+            compare(boxField().text, data.text)
+            compare(box.value, data.value)
+            compare(child("ratio_slider").value, data.value)
+            fuzzyCompare(editor.zoom_value, data.value, 1e-9)
+            keyClick(Qt.Key_Return)
+            var entered = data.entered || data.value
+            compare(boxField().text, String(entered))
+            compare(box.value, entered)
+            compare(child("ratio_slider").value, entered)
+        }
+
+        // The zoom's keys and wheel: the slider's arrows and the box's step
+        // by one, a notch of the wheel moves the slider by twenty pixels'
+        // worth and the box by one; the ends hold.
+        function test_zoom_steps_data() {
+            return [
+                { tag: "Right on the slider", item: "ratio_slider", key: Qt.Key_Right, value: 101 },
+                { tag: "Left on the slider", item: "ratio_slider", key: Qt.Key_Left, value: 99 },
+                { tag: "Up on the slider does nothing", item: "ratio_slider", key: Qt.Key_Up, value: 100 },
+                { tag: "Right at the slider's top", item: "ratio_slider", from: 150, key: Qt.Key_Right, value: 150 },
+                { tag: "Up on the box", item: "ratio_box", key: Qt.Key_Up, value: 101 },
+                { tag: "Down on the box", item: "ratio_box", key: Qt.Key_Down, value: 99 },
+                { tag: "Down at the box's bottom", item: "ratio_box", from: 1, key: Qt.Key_Down, value: 1 },
+                { tag: "wheel up on the slider", item: "ratio_slider", wheel: 120, value: 130 },
+                { tag: "wheel down on the slider", item: "ratio_slider", wheel: -120, value: 70 },
+                { tag: "wheel down at the slider's bottom", item: "ratio_slider", from: 10, wheel: -120, value: 1 },
+                { tag: "wheel up on the box", item: "ratio_box", wheel: 120, value: 101 },
+                { tag: "a small wheel turn on the box", item: "ratio_box", wheel: -15, value: 99 }
+            ]
+        }
+
+        function test_zoom_steps(data) {
+            openNewEditor()
+            if (data.from)
+                setZoom(data.from)
+            var item = child(data.item)
+            if (data.wheel) {
+                mouseWheel(item, 3, item.height / 2, 0, data.wheel)
+            } else {
+                item.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(data.key)
+            }
+            compare(child("ratio_slider").value, data.value)
+            compare(child("ratio_box").value, data.value)
+            fuzzyCompare(editor.zoom_value, data.value, 1e-9)
+            if (data.item === "ratio_box" && !data.wheel)
+                compare(boxField().selectedText, String(data.value))
+        }
     }
 }

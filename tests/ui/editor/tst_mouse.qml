@@ -63,6 +63,49 @@ Item {
             compare(dialogChild("speed_slider").value, data.value)
         }
 
+        // The dialog's keys, wheel and pointer: the level steps by one with
+        // the arrows and a notch of the wheel and holds at its ends; Space
+        // on the box and a click on its text turn acceleration off; a click
+        // leaves the keyboard where it was.
+        function test_acceleration_controls_data() {
+            return [
+                { tag: "Right on the level", level: 3, key: Qt.Key_Right, value: 4, checked: true },
+                { tag: "Left on the level", level: 3, key: Qt.Key_Left, value: 2, checked: true },
+                { tag: "Right at the top", level: 10, key: Qt.Key_Right, value: 10, checked: true },
+                { tag: "Left at the bottom", level: 0, key: Qt.Key_Left, value: 0, checked: true },
+                { tag: "wheel up", level: 3, wheel: 120, value: 4, checked: true },
+                { tag: "wheel down", level: 3, wheel: -120, value: 2, checked: true },
+                { tag: "Space on the box", level: 6, boxKey: Qt.Key_Space, value: 0, checked: false },
+                { tag: "a click on the box's text", level: 6, clickText: true, value: 0, checked: false }
+            ]
+        }
+
+        function test_acceleration_controls(data) {
+            openNewEditor()
+            main.acceleration_flag = 1
+            main.mouse_speed = data.level
+            menuCommand("settings_button", 5)
+            var check = dialogChild("accel_check"), slider = dialogChild("speed_slider")
+            compare(slider.value, data.level)
+            if (data.key) {
+                slider.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(data.key)
+            } else if (data.wheel) {
+                mouseWheel(slider, slider.width / 2, slider.height / 2, 0, data.wheel)
+            } else if (data.boxKey) {
+                check.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(data.boxKey)
+            } else if (data.clickText) {
+                mouseClick(check, check.width - 10, check.height / 2)
+                verify(!check.activeFocus)
+            }
+            compare(check.checked, data.checked)
+            compare(slider.enabled, data.checked)
+            compare(slider.value, data.value)
+            mouseClick(dialogChild("speed_ok"))
+            compare([main.acceleration_flag, main.mouse_speed], [data.checked ? 1 : 0, data.value])
+        }
+
         function test_acceleration_ok_data() {
             return [
                 { tag: "clear the box", acc: 1, speed: 5, act: "uncheck", ok: true, expect: [0, 0], modified: true },
