@@ -62,6 +62,9 @@ def arguments():
     parser.add_argument("--renderers", default="gl,software", help="gl, software or both (default)")
     parser.add_argument("--utility", help="the utility's executable (default: from the build folder)")
     parser.add_argument("--reference", help="the reference window (default: from the build folder)")
+    parser.add_argument("--utility-name", default="utility, home page", help="the utility's row in the table")
+    parser.add_argument("--reference-name", default="bare Controls 1 window (reference)",
+                        help="the reference's row in the table (another build of the utility, say)")
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
     args.runs = max(10, args.runs)
@@ -115,17 +118,28 @@ def measure(args, renderer, home):
         for name, path in (programs if round_ % 2 == 0 else programs[::-1]):
             for column, value in zip(results[name], one_start(path, home, extra)):
                 column.append(value)
-    return label, {name: [statistics.median(c) for c in columns] for name, columns in results.items()}
+    return label, results
 
 
-def report(label, runs, medians):
+def quartiles(values):
+    """(first quartile, third quartile) of the values."""
+    q = statistics.quantiles(values, n=4)
+    return q[0], q[2]
+
+
+def report(label, runs, results, names):
+    medians = {name: [statistics.median(c) for c in columns] for name, columns in results.items()}
     util_first, util_cpu, util_rss = medians["utility"]
     ref_first, ref_cpu, ref_rss = medians["reference"]
-    print("%s renderer, medians of %d starts each" % (label, runs))
+    print("%s renderer, medians of %d starts each (the spread: first to third quartile)" % (label, runs))
     print("  %-34s %11s %11s %12s" % ("", "first frame", "cpu to it", "resident"))
     row = "  %-34s %8.1f ms %8.1f ms %8.1f MiB"
-    print(row % ("bare Controls 1 window (reference)", ref_first, ref_cpu, ref_rss / 1024.0))
-    print(row % ("utility, home page", util_first, util_cpu, util_rss / 1024.0))
+    spread = "  %-34s %11s %11s %12s"
+    for name, title in (("reference", names[1]), ("utility", names[0])):
+        first, cpu, rss = medians[name]
+        print(row % (title, first, cpu, rss / 1024.0))
+        (f1, f3), (c1, c3), (r1, r3) = (quartiles(c) for c in results[name])
+        print(spread % ("", "%.0f-%.0f" % (f1, f3), "%.0f-%.0f" % (c1, c3), "%.1f-%.1f" % (r1 / 1024.0, r3 / 1024.0)))
     print("  %-34s %10.2fx %10.2fx %11.2fx" % ("utility / reference", util_first / ref_first,
                                               util_cpu / ref_cpu, util_rss / ref_rss))
     sys.stdout.flush()
@@ -134,8 +148,8 @@ def report(label, runs, medians):
 def inner(args):
     with orvatest.private_home(prefix="orva-bench-") as home:
         for renderer in args.renderers:
-            label, medians = measure(args, renderer, home)
-            report(label, args.runs, medians)
+            label, results = measure(args, renderer, home)
+            report(label, args.runs, results, (args.utility_name, args.reference_name))
 
 
 def main():
