@@ -48,17 +48,8 @@ int showRefusal(const QString &text, const QString &styleSheet)
 // instead of the start failing.
 void chooseRenderer(const QSurfaceFormat &format)
 {
-    const RenderFacts facts = currentRenderFacts();
-    switch (sceneGraphFor(facts)) {
-    case SceneGraph::AsChosen:
+    if (sceneGraphFor(currentRenderFacts()) == SceneGraph::AsChosen)
         return;
-    case SceneGraph::Software:
-        qDebug().noquote() << softwareReason(facts) << "- using the software renderer";
-        QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
-        return;
-    case SceneGraph::OpenGL:
-        break;
-    }
     QOpenGLContext context;
     context.setFormat(format);
     bool usable = context.create();

@@ -43,13 +43,13 @@ first argument:
                 screen and every size and distance in logical pixels.
 
 Every scenario also checks the renderer: without a GPU (as here in CI) the
-utility draws with Qt Quick's software renderer on a Wayland desktop.
+utility draws with OpenGL through Mesa's software rasteriser on a Wayland
+desktop, not with Qt Quick's software renderer.
 
 Needs $ORVA_APP and $ORVA_PROBE; fails, naming the Debian package, without
 sway, Xwayland (for xwayland-drag), grim or Qt's Wayland platform plugin.
 """
 
-import glob
 import json
 import os
 import pwd
@@ -446,20 +446,13 @@ def require(xwayland):
     orvatest.missing_package("libqwayland-generic.so" if major == "5" else "qt6/libqwayland-generic.so")
 
 
-def gpu():
-    return bool(glob.glob("/dev/dri/renderD*")) and not os.environ.get("LIBGL_ALWAYS_SOFTWARE")
-
-
 def expect_renderer(app, desktop):
-    """Without a GPU, a Wayland desktop's windows are drawn by Qt Quick's
-    software renderer: Mesa's software OpenGL on Wayland surfaces crashed
-    the render thread while drop-downs opened and closed."""
+    """A Wayland desktop's windows are drawn with OpenGL, with a GPU or with
+    Mesa's software rasteriser: the software renderer is only the fallback
+    where no OpenGL surface can be made, and Wayland's EGL makes one."""
     app.wait_for_log("- loading", 20)
-    said = "no GPU on this %s desktop - using the software renderer" % desktop
-    if not gpu() and said not in app.text():
-        fail("expected %r in the log:\n%s" % (said, app.tail()))
-    if gpu() and "using the software renderer" in app.text():
-        fail("the software renderer was chosen beside a GPU:\n" + app.tail())
+    if "using the software renderer" in app.text():
+        fail("the software renderer was chosen on this %s desktop:\n%s" % (desktop, app.tail()))
 
 
 def drag_window(sway, pointer, app, x, y, dx, dy):

@@ -5,38 +5,27 @@
 #ifndef RENDERCHOICE_H
 #define RENDERCHOICE_H
 
-#include <QString>
-
 // Which scene graph the utility's windows draw with.
 //
-// OpenGL by default; the person's own choice of backend (QT_QUICK_BACKEND
-// or QMLSCENE_DEVICE) stands. Otherwise Qt Quick's software renderer when
-//  - on a Wayland desktop (Qt's Wayland platform, or X11 through the
-//    desktop's Xwayland) with no GPU to draw with: no render node under
-//    /dev/dri, or LIBGL_ALWAYS_SOFTWARE set. There OpenGL is Mesa's software
-//    rasteriser, which draws nothing the software renderer does not; on
-//    Wayland surfaces it has crashed the render thread while a drop-down
-//    list opened or closed, and through Xwayland a drop-down now and then
-//    did not open;
-//  - no OpenGL surface with an alpha channel can be made (no GL driver,
-//    remote X without GLX): decided by the caller, which has to try.
+// OpenGL, on every desktop and with or without a GPU (Mesa's software
+// rasteriser draws where there is none); the person's own choice of backend
+// (QT_QUICK_BACKEND or QMLSCENE_DEVICE) stands. Where no OpenGL surface with
+// an alpha channel can be made (no GL driver, remote X without GLX) the
+// software renderer draws instead: decided by the caller, which has to try.
+//
+// Every list, menu and dialog of the screens is an item inside the main
+// window, so a Wayland desktop without a GPU draws with OpenGL as well:
+// there is no second surface to open and close beside the window.
 struct RenderFacts
 {
-    QString platform;           // QGuiApplication::platformName()
-    bool waylandSession = false; // WAYLAND_DISPLAY is set
     bool backendChosen = false;
-    bool gpu = false;
 };
 
-enum class SceneGraph { OpenGL, Software, AsChosen };
+enum class SceneGraph { OpenGL, AsChosen };
 
 SceneGraph sceneGraphFor(const RenderFacts &facts);
 
-// The facts of this process and machine; call after the application object
-// is made.
+// The facts of this process; call after the application object is made.
 RenderFacts currentRenderFacts();
-
-// Why sceneGraphFor() gave Software, for the log.
-QString softwareReason(const RenderFacts &facts);
 
 #endif // RENDERCHOICE_H
