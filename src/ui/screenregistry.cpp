@@ -13,6 +13,7 @@
 #include "regedit.h"
 #include "rv480data.h"
 #include "uploader.h"
+#include "widgetstyleitem.h"
 #include "windowframe.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,8 @@ void registerTypes()
     qmlRegisterType<Uploader>("Qt.Quick.RV480Data", 1, 0, "Uploader");
     qmlRegisterType<FirmwareCheck>("Qt.Quick.RV480Data", 1, 0, "FirmwareCheck");
     qmlRegisterType<LangSwitch>("Qt.Quick.LangSwitch", 1, 0, "LangSwitch");
+    // Parts of controls drawn by the desktop's widget style.
+    qmlRegisterType<WidgetStyleItem>("Orva.WidgetStyle", 1, 0, "WidgetStyleItem");
     registerArrangementRules();
 }
 

@@ -209,6 +209,12 @@ TestCase {
         return null
     }
 
+    // A file dialog opens in `folder` (a file URL). The desktop's dialog
+    // gives its folder back without a closing slash.
+    function compareFolder(dialog, folder) {
+        compare(String(dialog.folder).replace(/\/$/, ""), folder.replace(/\/$/, ""))
+    }
+
     // The plain document inside a profile file.
     function readProfile(url) {
         verify(encrypt.decrypt_file(main.urlToPath(url)), "decrypts " + url)

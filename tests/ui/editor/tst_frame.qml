@@ -94,10 +94,8 @@ Item {
             var dialog = fileDialog("Select a file")
             tryVerify(function () { return dialog.visible })
             compare(dialog.nameFilters, ["List Files (*.dl)"])
-            if (data.opened)
-                compare(dialog.folder.toString(), url.substring(0, url.lastIndexOf("/") + 1))
-            else
-                compare(dialog.folder.toString(), encrypt.get_userdocument_path())
+            compareFolder(dialog, data.opened ? url.substring(0, url.lastIndexOf("/") + 1)
+                                              : encrypt.get_userdocument_path())
             dialog.close()
         }
 
@@ -138,9 +136,8 @@ Item {
                 tryVerify(function () { return saveDialog.visible })
                 compare(saveDialog.nameFilters, ["List Files (*.dl)"])
                 verify(!saveDialog.selectExisting)
-                compare(saveDialog.folder.toString(),
-                        data.from === "file" ? url.substring(0, url.lastIndexOf("/") + 1)
-                                             : encrypt.get_userdocument_path())
+                compareFolder(saveDialog, data.from === "file" ? url.substring(0, url.lastIndexOf("/") + 1)
+                                                               : encrypt.get_userdocument_path())
                 saveDialog.close()
                 compare(main.is_saved, 0)
             }

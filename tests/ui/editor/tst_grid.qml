@@ -578,7 +578,8 @@ Item {
 
         // The zoom's keys and wheel: the slider's arrows and the box's step
         // by one, a notch of the wheel moves the slider by twenty pixels'
-        // worth and the box by one; the ends hold.
+        // worth (the desktop style's handle runs 105 pixels for 149 values)
+        // and the box by one; the ends hold.
         function test_zoom_steps_data() {
             return [
                 { tag: "Right on the slider", item: "ratio_slider", key: Qt.Key_Right, value: 101 },
@@ -588,8 +589,8 @@ Item {
                 { tag: "Up on the box", item: "ratio_box", key: Qt.Key_Up, value: 101 },
                 { tag: "Down on the box", item: "ratio_box", key: Qt.Key_Down, value: 99 },
                 { tag: "Down at the box's bottom", item: "ratio_box", from: 1, key: Qt.Key_Down, value: 1 },
-                { tag: "wheel up on the slider", item: "ratio_slider", wheel: 120, value: 130 },
-                { tag: "wheel down on the slider", item: "ratio_slider", wheel: -120, value: 70 },
+                { tag: "wheel up on the slider", item: "ratio_slider", wheel: 120, value: 128 },
+                { tag: "wheel down on the slider", item: "ratio_slider", wheel: -120, value: 72 },
                 { tag: "wheel down at the slider's bottom", item: "ratio_slider", from: 10, wheel: -120, value: 1 },
                 { tag: "wheel up on the box", item: "ratio_box", wheel: 120, value: 101 },
                 { tag: "a small wheel turn on the box", item: "ratio_box", wheel: -15, value: 99 }

@@ -104,7 +104,8 @@ Item {
             verify(dialog !== null)
             compare(dialog.title, "Select a file")
             compare(dialog.nameFilters, ["List Files (*.dl)"])
-            compare(dialog.folder.toString(), encrypt.get_userdocument_path())
+            // The desktop's dialog gives its folder back without a closing slash.
+            compare(String(dialog.folder).replace(/\/$/, ""), encrypt.get_userdocument_path().replace(/\/$/, ""))
             tryVerify(function () { return dialog.visible })
             dialog.close()
             main.openFileDialog()
