@@ -203,6 +203,12 @@ int WidgetStyleItem::extent() const
     return style->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
+int WidgetStyleItem::frameWidth() const
+{
+    QStyle *style = widgetStyle();
+    return style ? style->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+}
+
 QRectF WidgetStyleItem::subControlRect(const QString &part) const
 {
     QStyle *style = widgetStyle();

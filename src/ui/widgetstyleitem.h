@@ -45,6 +45,8 @@ class WidgetStyleItem : public QQuickItem
     // The size the style asks for: a slider's height for its width, a
     // scroll bar's thickness.
     Q_PROPERTY(int extent READ extent NOTIFY extentChanged)
+    // The width of the style's frame round a scroll area.
+    Q_PROPERTY(int frameWidth READ frameWidth NOTIFY extentChanged)
 
 public:
     enum Element { Slider, ScrollBar, ScrollCorner };
@@ -76,6 +78,7 @@ public:
     QString activeControl() const { return m_activeControl; }
     void setActiveControl(const QString &activeControl);
     int extent() const;
+    int frameWidth() const;
 
     // Where the style puts a part, in item coordinates: for a slider
     // "groove" or "handle"; for a scroll bar "groove", "handle", "up",

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.7
 import QtQuick.Window 2.2
-import QtQuick.Controls 1.4
 import Orva.Arrangement 1.0
 import "."
 import "focuschain.js" as FocusChain
@@ -309,16 +308,12 @@ Item {
         fillMode: Image.Stretch
     }
 
-    ScrollView {
+    StyledScrollView {
         id: grid_area
         objectName: "grid_area"
         anchors.fill: parent
-
-        // The scroll bars come from the control; they are told of by name.
-        Component.onCompleted: {
-            __horizontalScrollBar.Accessible.name = qsTranslate("mainWidget", "Horizontal scroll bar")
-            __verticalScrollBar.Accessible.name = qsTranslate("mainWidget", "Vertical scroll bar")
-        }
+        horizontalScrollBar.name: qsTranslate("mainWidget", "Horizontal scroll bar")
+        verticalScrollBar.name: qsTranslate("mainWidget", "Vertical scroll bar")
 
         Item {
             id: grid_content

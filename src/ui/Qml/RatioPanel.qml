@@ -46,6 +46,7 @@ Item {
         // A notch moves the handle by twenty pixels (SliderWheel).
         wheelEnabled: false
         focusPolicy: Qt.TabFocus
+        Accessible.role: Accessible.Slider
         Accessible.name: heading.text
         onValueChanged: panel.valueMoved(value)
 

@@ -143,8 +143,8 @@ Item {
                 { tag: "zoom slider", item: "ratio_slider", role: Accessible.Slider, name: "Ratio" },
                 { tag: "zoom box", item: "ratio_box", role: Accessible.SpinBox, name: "Ratio" },
                 { tag: "file name", item: "name_strip", role: Accessible.StaticText, name: "New Object", description: "" },
-                { tag: "grid's horizontal scroll bar", item: "grid_area", bar: "__horizontalScrollBar", role: Accessible.ScrollBar, name: "Horizontal scroll bar" },
-                { tag: "grid's vertical scroll bar", item: "grid_area", bar: "__verticalScrollBar", role: Accessible.ScrollBar, name: "Vertical scroll bar" }
+                { tag: "grid's horizontal scroll bar", item: "grid_area", bar: "horizontalScrollBar", role: Accessible.ScrollBar, name: "Horizontal scroll bar" },
+                { tag: "grid's vertical scroll bar", item: "grid_area", bar: "verticalScrollBar", role: Accessible.ScrollBar, name: "Vertical scroll bar" }
             ]
         }
 
