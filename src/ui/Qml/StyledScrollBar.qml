@@ -24,6 +24,9 @@ Item {
     // What a screen reader calls the bar.
     property string name
 
+    // Where the style puts the bar's parts (subControlRect).
+    readonly property alias styleItem: panel
+
     // The bar asks for `value` (within the range).
     signal moved(real value)
 
@@ -51,7 +54,8 @@ Item {
         minimum: bar.minimumValue
         maximum: bar.maximumValue
         value: bar.value
-        hover: activeControl !== "none"
+        activeControl: input.lit
+        hover: input.lit !== "none"
         sunken: bar.upPressed || bar.downPressed || bar.handlePressed
     }
 
@@ -61,8 +65,10 @@ Item {
         hoverEnabled: true
         preventStealing: true
 
-        // The part pressed ("none" when not pressed).
+        // The part pressed ("none" when not pressed) and the part the style
+        // lights: under the pointer, or pressed.
         property string part: "none"
+        property string lit: "none"
         property real pressPoint: 0
         property real pressValue: 0
         // The handle's travel, in pixels, while it is dragged.
@@ -74,7 +80,7 @@ Item {
             return bar.horizontal ? mouse.x : mouse.y
         }
         function light(mouse) {
-            panel.activeControl = panel.hitTest(mouse.x, mouse.y)
+            lit = panel.hitTest(mouse.x, mouse.y)
         }
         function step() {
             if (part === "up" && containsMouse)
@@ -87,8 +93,8 @@ Item {
                 bar.moveTo(bar.value + pageStep)
         }
 
-        onEntered: if (!pressed) panel.activeControl = panel.hitTest(mouseX, mouseY)
-        onExited: if (!pressed) panel.activeControl = "none"
+        onEntered: if (!pressed) lit = panel.hitTest(mouseX, mouseY)
+        onExited: if (!pressed) lit = "none"
         onPositionChanged: function (mouse) {
             if (part === "handle") {
                 var range = bar.maximumValue - bar.minimumValue
@@ -100,7 +106,7 @@ Item {
         }
         onPressed: function (mouse) {
             light(mouse)
-            part = panel.activeControl
+            part = lit
             if (part === "handle") {
                 var handle = panel.subControlRect("handle")
                 var groove = panel.subControlRect("groove")

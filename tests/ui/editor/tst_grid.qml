@@ -614,5 +614,99 @@ Item {
             if (data.item === "ratio_box" && !data.wheel)
                 compare(boxField().selectedText, String(data.value))
         }
+
+        // The grid's scroll bars, drawn and worked by the desktop's style:
+        // an arrow steps twenty pixels, the groove beside the handle pages
+        // by the bar's length, the handle drags the content in proportion,
+        // the wheel over the grid scrolls three steps a notch and over a
+        // bar one step (a page with Ctrl); the ends hold.
+        function test_scroll_bars_data() {
+            return [
+                { tag: "down arrow", bar: "vertical", part: "down", y: 20 },
+                { tag: "up arrow at the top", bar: "vertical", part: "up", y: 0 },
+                { tag: "right arrow", bar: "horizontal", part: "down", x: 20 },
+                { tag: "left arrow at the end", bar: "horizontal", from: "end", part: "up", x: "end-20" },
+                { tag: "below the handle", bar: "vertical", part: "downPage", y: "page" },
+                { tag: "right of the handle", bar: "horizontal", part: "downPage", x: "page" },
+                { tag: "dragging the handle", bar: "vertical", drag: 30, y: "drag" },
+                { tag: "dragging the handle past the end", bar: "horizontal", drag: 2000, x: "end" },
+                { tag: "wheel down over the grid", wheelOn: "grid", dy: -120, y: 60 },
+                { tag: "wheel right over the grid", wheelOn: "grid", dx: -120, x: 60 },
+                { tag: "wheel up over the grid at the top", wheelOn: "grid", dy: 120, y: 0 },
+                { tag: "wheel down over the bar", wheelOn: "vertical", dy: -120, y: 20 },
+                { tag: "Ctrl and wheel over the bar", wheelOn: "vertical", dy: -120, modifiers: Qt.ControlModifier, y: "page" }
+            ]
+        }
+
+        function test_scroll_bars(data) {
+            openNewEditor()
+            var area = child("grid_area")
+            var flick = area.flickableItem
+            var bars = { horizontal: area.horizontalScrollBar, vertical: area.verticalScrollBar }
+            verify(bars.horizontal.visible && bars.vertical.visible)
+            var endX = flick.contentWidth - area.viewport.width
+            var endY = flick.contentHeight - area.viewport.height
+            if (data.from === "end")
+                flick.contentX = endX
+            var bar = bars[data.bar || data.wheelOn]
+            var expected = function (v, page, end) {
+                if (v === "end")
+                    return end
+                if (v === "end-20")
+                    return end - 20
+                if (v === "page")
+                    return Math.min(page, end)
+                return v
+            }
+            var page = bar ? (bar.horizontal ? bar.width : bar.height) : 0
+            if (data.part) {
+                var r = bar.styleItem.subControlRect(data.part)
+                verify(r.width > 0 && r.height > 0, data.part + " drawn")
+                mouseClick(bar, r.x + r.width / 2, r.y + r.height / 2)
+            } else if (data.drag) {
+                var h = bar.styleItem.subControlRect("handle")
+                var g = bar.styleItem.subControlRect("groove")
+                var px = h.x + h.width / 2, py = h.y + h.height / 2
+                mousePress(bar, px, py)
+                mouseMove(bar, px + (bar.horizontal ? data.drag / 2 : 0), py + (bar.horizontal ? 0 : data.drag / 2))
+                mouseMove(bar, px + (bar.horizontal ? data.drag : 0), py + (bar.horizontal ? 0 : data.drag))
+                mouseRelease(bar, px + (bar.horizontal ? data.drag : 0), py + (bar.horizontal ? 0 : data.drag))
+                if (data.y === "drag") {
+                    var travel = g.height - h.height
+                    fuzzyCompare(flick.contentY, data.drag * (flick.contentHeight - area.viewport.height) / travel, 1e-6)
+                    return
+                }
+            } else {
+                var on = data.wheelOn === "grid" ? area.viewport : bar
+                mouseWheel(on, on.width / 2, on.height / 2, data.dx || 0, data.dy || 0, Qt.NoButton,
+                           data.modifiers || Qt.NoModifier)
+            }
+            fuzzyCompare(flick.contentX, expected(data.x === undefined ? (data.from === "end" ? "end" : 0) : data.x, page, endX), 1e-6)
+            fuzzyCompare(flick.contentY, expected(data.y === undefined ? 0 : data.y, page, endY), 1e-6)
+        }
+
+        // Held, an arrow steps again and again; a grid zoomed out keeps the
+        // view within it and needs no scroll bar across.
+        function test_scroll_bar_repeat_and_shrink() {
+            openNewEditor()
+            var area = child("grid_area")
+            var flick = area.flickableItem
+            var bar = area.verticalScrollBar
+            var r = bar.styleItem.subControlRect("down")
+            mousePress(bar, r.x + r.width / 2, r.y + r.height / 2)
+            tryVerify(function () { return flick.contentY >= 60 }, 5000, "the arrow repeats")
+            mouseRelease(bar, r.x + r.width / 2, r.y + r.height / 2)
+            var held = flick.contentY
+            wait(200)
+            compare(flick.contentY, held, "no step after the release")
+
+            flick.contentX = flick.contentWidth - area.viewport.width
+            flick.contentY = flick.contentHeight - area.viewport.height
+            setZoom(1)
+            verify(!area.horizontalScrollBar.visible, "the grid fits across")
+            compare(flick.contentX, 0)
+            verify(area.verticalScrollBar.visible)
+            compare(flick.contentY, flick.contentHeight - area.viewport.height)
+        }
     }
 }
