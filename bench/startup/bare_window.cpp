@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The reference of the start-up benchmark: a bare Qt Quick Controls 1
+// The reference of the start-up benchmark: a bare Qt Quick Controls
 // window built as the utility builds its main view (a QApplication, a
 // frameless QQuickView of 1280 x 720 with an OpenGL surface with alpha and a
-// transparent background) holding one Controls 1 button and nothing else.
+// transparent background) holding one button of the controls templates and
+// nothing else.
 // With ORVA_FIRST_FRAME_LOG set it reports its first frame as the utility
 // does (firstframe.h).
 

@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Start-up of the utility against a bare Qt Quick Controls 1 window.
+"""Start-up of the utility against a bare Qt Quick Controls window.
 
     bench/startup/bench_startup.py [--build DIR] [--runs N] [--renderers gl,software]
 
@@ -29,7 +29,7 @@ alternate, the one going first changing every round, so that load from
 elsewhere on the machine falls on both.
 
 The reference is bench_bare_window (beside this script in the build): the
-utility's own window set-up with one Controls 1 button as its content.
+utility's own window set-up with one button of the controls templates as its content.
 """
 
 import argparse
@@ -63,7 +63,7 @@ def arguments():
     parser.add_argument("--utility", help="the utility's executable (default: from the build folder)")
     parser.add_argument("--reference", help="the reference window (default: from the build folder)")
     parser.add_argument("--utility-name", default="utility, home page", help="the utility's row in the table")
-    parser.add_argument("--reference-name", default="bare Controls 1 window (reference)",
+    parser.add_argument("--reference-name", default="bare Controls window (reference)",
                         help="the reference's row in the table (another build of the utility, say)")
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
