@@ -15,9 +15,10 @@
 #include "screenregistry.h"
 #include "windowframe.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
@@ -175,6 +176,21 @@ void TestSupport::setSetting(const QString &key, const QVariant &value) const
 QString TestSupport::environment(const QString &name) const
 {
     return qEnvironmentVariable(name.toLocal8Bit().constData());
+}
+
+bool TestSupport::acceptFileDialog(const QString &path) const
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->isVisible()) {
+            dialog->selectFile(path);
+            // As its accept button does (the slot is not public in QFileDialog).
+            QMetaObject::invokeMethod(dialog, "accept");
+            return true;
+        }
+    }
+    return false;
 }
 
 QmlTestSetup::QmlTestSetup() = default;

@@ -117,6 +117,10 @@ public:
     // The value of an environment variable ("" when unset), for suites
     // that take a destination from their caller (screenshots).
     Q_INVOKABLE QString environment(const QString &name) const;
+    // The desktop's file dialog on the screen: `path` chosen in it and the
+    // choice accepted, as typing the path into its name field and pressing
+    // its accept button do. False when no such dialog is shown.
+    Q_INVOKABLE bool acceptFileDialog(const QString &path) const;
 
 private:
     QString m_home;

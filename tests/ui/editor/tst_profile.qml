@@ -118,9 +118,9 @@ Item {
             compare(editor.m_index, (first.row - 1) * 11 + first.col - 1)
         }
 
-        // "Save as" with a name typed into the save dialog (its path field,
-        // then Enter): ".dl" is added when the name has no extension, so
-        // the Open dialog's filter shows the file.
+        // "Save as" with a name typed into the desktop's save dialog:
+        // ".dl" is added when the name has no extension, so the Open
+        // dialog's filter shows the file.
         function test_save_as_extension_data() {
             return [
                 { tag: "no extension", typed: "layout", file: "layout.dl" },
@@ -129,17 +129,6 @@ Item {
                 { tag: "a dot only in the folder", typed: "v1.0/layout", file: "v1.0/layout.dl" },
                 { tag: "hash and percent", typed: "a#b 100%", file: "a#b 100%.dl" },
             ]
-        }
-
-        function pathField(item) {
-            if (item.hasOwnProperty("placeholderText") && item.hasOwnProperty("accepted"))
-                return item
-            for (var i = 0; i < item.children.length; i++) {
-                var found = pathField(item.children[i])
-                if (found !== null)
-                    return found
-            }
-            return null
         }
 
         function test_save_as_extension(data) {
@@ -151,11 +140,8 @@ Item {
             verify(dialog.visible)
             compare(dialog.nameFilters, ["List Files (*.dl)"])
             compare(dialog.selectedNameFilter, "List Files (*.dl)")
-            var field = pathField(dialog.contentItem)
-            verify(field !== null, "the save dialog's path field")
-            field.text = testSupport.home + "/saveas/" + data.typed
-            field.accepted()
-            verify(!dialog.visible)
+            verify(testSupport.acceptFileDialog(testSupport.home + "/saveas/" + data.typed), "the save dialog on the screen")
+            tryVerify(function () { return !dialog.visible })
             var url = testSupport.fileUrl("saveas/" + data.file)
             compare(main.alert_dialog_info.msg, "Save successfully. \r\n" + main.urlToPath(url))
             compare(main.filePath.toString(), url)
