@@ -298,8 +298,9 @@ QSGNode *WidgetStyleItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
         imageNode->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
         m_imageChanged = false;
     }
-    imageNode->setRect(QRectF(0, 0, m_image.width() / m_image.devicePixelRatio(),
-                              m_image.height() / m_image.devicePixelRatio()));
+    // Over the whole item: at fractional scales the image (whole device
+    // pixels) is stretched over the last partial pixel.
+    imageNode->setRect(boundingRect());
     return imageNode;
 }
 
