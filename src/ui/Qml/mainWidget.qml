@@ -67,7 +67,7 @@ Rectangle {
 
     // The editor itself is no stop of the Tab chain; while it holds the
     // keyboard, Tab and Shift+Tab go on from it.
-    Keys.onPressed: {
+    Keys.onPressed: function (event) {
         var step = FocusChain.tabStep(event)
         if (step !== 0 && mainlist.Window.activeFocusItem === mainlist) {
             FocusChain.moveFrom(mainlist, step > 0)
@@ -395,14 +395,14 @@ Rectangle {
     MouseArea {
         id: drag_area
         anchors.fill: parent
-        onPressed: {
+        onPressed: function (mouse) {
             mainlist.closeMenuBar()
             windowFrame.beginDrag(drag_area, mouse.x, mouse.y)
         }
-        onPositionChanged: windowFrame.dragTo(mouse.x, mouse.y)
+        onPositionChanged: function (mouse) { windowFrame.dragTo(mouse.x, mouse.y) }
         onReleased: windowFrame.endDrag()
         onCanceled: windowFrame.endDrag()
-        onWheel: wheel.accepted = true
+        onWheel: function (wheel) { wheel.accepted = true }
     }
 
     // Over the left end of the main window's head bar.
@@ -412,7 +412,7 @@ Rectangle {
         y: -33
         z: 2
         onLogoClicked: main.show_About()
-        onMenuRequested: mainlist.showMenu(button, file, menuWidth, byKey)
+        onMenuRequested: function (button, file, menuWidth, byKey) { mainlist.showMenu(button, file, menuWidth, byKey) }
     }
 
     Loader {
@@ -497,7 +497,7 @@ Rectangle {
         StatusList {
             litPort: mainlist.status_port
             twoUnits: main.phase !== "R0"
-            onPortActivated: mainlist.selectMonitor(port)
+            onPortActivated: function (port) { mainlist.selectMonitor(port) }
         }
 
         Separator { y: 168 }
@@ -507,8 +507,8 @@ Rectangle {
             model: mainlist.gridModel.resModel
             currentIndex: mainlist.gridModel.resolutionIndex
             orientation: mainlist.s_orientation
-            onEntryActivated: mainlist.gridModel.chooseResolution(entry)
-            onOrientationChosen: mainlist.gridModel.setOrientation(arrange)
+            onEntryActivated: function (entry) { mainlist.gridModel.chooseResolution(entry) }
+            onOrientationChosen: function (arrange) { mainlist.gridModel.setOrientation(arrange) }
         }
 
         Separator { y: 347 }
@@ -516,7 +516,7 @@ Rectangle {
         RatioPanel {
             id: ratio_panel
             y: 361
-            onValueMoved: mainlist.setZoomValue(value)
+            onValueMoved: function (value) { mainlist.setZoomValue(value) }
         }
 
         Separator { y: 430 }
@@ -570,7 +570,7 @@ Rectangle {
         visible: mainlist.deviceBusy
         acceptedButtons: Qt.AllButtons
         hoverEnabled: true
-        onWheel: wheel.accepted = true
+        onWheel: function (wheel) { wheel.accepted = true }
     }
 
     // Hosts the upload popup; covers the main window's head row as well.
