@@ -230,7 +230,7 @@ Rectangle {
 
     function openFileDialog() {
         if (!open_file_Dialog) {
-            open_file_Dialog = Qt.createComponent("OpenFileDialog.qml").createObject(main, {
+            open_file_Dialog = Qt.createComponent("ProfileFileDialog.qml").createObject(main, {
                 "objectName": "open_file_Dialog", "title": qsTr("Select a file")
             })
             open_file_Dialog.accepted.connect(function () { main.loadFile(open_file_Dialog.fileUrl) })

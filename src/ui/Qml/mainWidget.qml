@@ -4,7 +4,6 @@
 
 import QtQuick 2.7
 import QtQuick.Window 2.2
-import QtQuick.Dialogs 1.2
 import Orva.Arrangement 1.0
 import Qt.Quick.RV480Data 1.0
 import "profile.js" as Profile
@@ -546,12 +545,10 @@ Rectangle {
         }
     }
 
-    FileDialog {
+    ProfileFileDialog {
         id: save_file_Dialog
         title: qsTr("Input the file name")
         selectExisting: false
-        nameFilters: ["List Files (*.dl)"]
-        selectedNameFilter: "List Files (*.dl)"
         defaultSuffix: "dl"
         onAccepted: mainlist.saveTolocal(Profile.withProfileExtension(fileUrl.toString()))
     }

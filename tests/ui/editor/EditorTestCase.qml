@@ -209,6 +209,13 @@ TestCase {
         return null
     }
 
+    // The folder a file dialog shows, as a folder URL ending in "/" (Qt 6's
+    // dialog gives it without the "/" it was set with).
+    function dialogFolder(dialog) {
+        var folder = dialog.folder.toString()
+        return folder.endsWith("/") ? folder : folder + "/"
+    }
+
     // The plain document inside a profile file.
     function readProfile(url) {
         verify(encrypt.decrypt_file(main.urlToPath(url)), "decrypts " + url)

@@ -95,9 +95,9 @@ Item {
             tryVerify(function () { return dialog.visible })
             compare(dialog.nameFilters, ["List Files (*.dl)"])
             if (data.opened)
-                compare(dialog.folder.toString(), url.substring(0, url.lastIndexOf("/") + 1))
+                compare(dialogFolder(dialog), url.substring(0, url.lastIndexOf("/") + 1))
             else
-                compare(dialog.folder.toString(), encrypt.get_userdocument_path())
+                compare(dialogFolder(dialog), encrypt.get_userdocument_path())
             dialog.close()
         }
 
@@ -138,7 +138,7 @@ Item {
                 tryVerify(function () { return saveDialog.visible })
                 compare(saveDialog.nameFilters, ["List Files (*.dl)"])
                 verify(!saveDialog.selectExisting)
-                compare(saveDialog.folder.toString(),
+                compare(dialogFolder(saveDialog),
                         data.from === "file" ? url.substring(0, url.lastIndexOf("/") + 1)
                                              : encrypt.get_userdocument_path())
                 saveDialog.close()

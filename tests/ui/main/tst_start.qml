@@ -104,7 +104,8 @@ Item {
             verify(dialog !== null)
             compare(dialog.title, "Select a file")
             compare(dialog.nameFilters, ["List Files (*.dl)"])
-            compare(dialog.folder.toString(), encrypt.get_userdocument_path())
+            // Qt 6's dialog gives the folder without the "/" it was set with.
+            compare(dialog.folder.toString().replace(/([^/])$/, "$1/"), encrypt.get_userdocument_path())
             tryVerify(function () { return dialog.visible })
             dialog.close()
             main.openFileDialog()
