@@ -224,7 +224,8 @@ Item {
             var button = child(data.button)
             mouseClick(button)
             verify(loader.visible)
-            verify(loader.source.toString().indexOf(data.file) > 0)
+            // Qt 6 keeps the source as it was set (relative), Qt 5 resolved.
+            compare(loader.source.toString().split("/").pop(), data.file)
             compare(loader.width, data.width)
             // Centred under its button.
             var buttonPos = button.mapToItem(editor, 0, 0)
