@@ -15,9 +15,11 @@
 #include "screenregistry.h"
 #include "windowframe.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
@@ -175,6 +177,38 @@ void TestSupport::setSetting(const QString &key, const QVariant &value) const
 QString TestSupport::environment(const QString &name) const
 {
     return qEnvironmentVariable(name.toLocal8Bit().constData());
+}
+
+namespace {
+
+// The widgets file dialog on the screen; none in a GUI application.
+QFileDialog *shownFileDialog()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString TestSupport::widgetFileDialogFilter() const
+{
+    const QFileDialog *dialog = shownFileDialog();
+    return dialog ? dialog->selectedNameFilter() : QString();
+}
+
+bool TestSupport::acceptWidgetFileDialog(const QString &path) const
+{
+    QFileDialog *dialog = shownFileDialog();
+    if (!dialog)
+        return false;
+    dialog->selectFile(path);
+    static_cast<QDialog *>(dialog)->accept();
+    return true;
 }
 
 QmlTestSetup::QmlTestSetup() = default;

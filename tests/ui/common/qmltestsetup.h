@@ -117,6 +117,12 @@ public:
     // The value of an environment variable ("" when unset), for suites
     // that take a destination from their caller (screenshots).
     Q_INVOKABLE QString environment(const QString &name) const;
+    // Where the framework's file dialog is a widgets window (the suites of
+    // a widgets application): the name filter the one shown has selected
+    // ("" when none is shown), and `path` typed into it and taken, as Enter
+    // in its name field does (false when none is shown).
+    Q_INVOKABLE QString widgetFileDialogFilter() const;
+    Q_INVOKABLE bool acceptWidgetFileDialog(const QString &path) const;
 
 private:
     QString m_home;

@@ -150,11 +150,19 @@ Item {
             var dialog = fileDialog("Input the file name")
             verify(dialog.visible)
             compare(dialog.nameFilters, ["List Files (*.dl)"])
-            compare(dialog.selectedNameFilter, "List Files (*.dl)")
-            var field = pathField(dialog.contentItem)
-            verify(field !== null, "the save dialog's path field")
-            field.text = testSupport.home + "/saveas/" + data.typed
-            field.accepted()
+            var path = testSupport.home + "/saveas/" + data.typed
+            // The framework's dialog: drawn by QML in a GUI application
+            // (Qt 5's suites), a widgets window in a widgets one (Qt 6's).
+            if (dialog.contentItem) {
+                compare(dialog.selectedNameFilter, "List Files (*.dl)")
+                var field = pathField(dialog.contentItem)
+                verify(field !== null, "the save dialog's path field")
+                field.text = path
+                field.accepted()
+            } else {
+                compare(testSupport.widgetFileDialogFilter(), "List Files (*.dl)")
+                verify(testSupport.acceptWidgetFileDialog(path), "the save dialog's window")
+            }
             verify(!dialog.visible)
             var url = testSupport.fileUrl("saveas/" + data.file)
             compare(main.alert_dialog_info.msg, "Save successfully. \r\n" + main.urlToPath(url))
