@@ -30,7 +30,7 @@ PACKAGES += libx11-6 libxfixes3  # the end-to-end tests read the pointer's pictu
 PACKAGES += reuse  # every file's licence (reuse lint, a test)
 PACKAGES += debootstrap fontconfig  # make deb-clean-root; the packaging test's font check
 PACKAGES += qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev qt6-l10n-tools \
-	qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls qml6-module-qtquick-dialogs \
+	qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls qml6-module-qt-labs-platform \
 	qml6-module-qtquick-layouts qml6-module-qttest qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-settings \
 	qt6-wayland  # make test-qt6: the same sources built with Qt 6
 

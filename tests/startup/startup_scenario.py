@@ -378,19 +378,29 @@ def mapped(app, library):
         return library in f.read()
 
 
+# The QML plugins of the file dialogs, the first being the dialogs' module,
+# for the Qt the utility was built with (ORVA_QT_MAJOR): Qt 5's dialogs
+# module and its widgets fall-back, Qt 6's labs platform module.
+DIALOG_PLUGINS = {
+    "5": ("libdialogplugin.so", "libwidgetsplugin.so"),
+    "6": ("libqtlabsplatformplugin.so",),
+}
+
+
 def dialogs_module_on_demand(home):
     """The home page is drawn without the file dialogs' module; "Open"
     loads it and opens the dialog."""
     driver_ready()
+    plugins = DIALOG_PLUGINS[os.environ.get("ORVA_QT_MAJOR", "5")]
     app = Utility(home)
     try:
         orva_driver.wait_home(app)
         expect_running(app, "after its first frame")
-        for library in ("libdialogplugin.so", "libwidgetsplugin.so"):
+        for library in plugins:
             if mapped(app, library):
                 fail("%s is loaded before any dialog was asked for" % library)
         orva_driver.click(*OPEN_BUTTON)
-        orvatest.wait_until(lambda: mapped(app, "libdialogplugin.so"), 10, "the dialogs' module after \"Open\"")
+        orvatest.wait_until(lambda: mapped(app, plugins[0]), 10, "the dialogs' module after \"Open\"")
         orvatest.wait_until(lambda: orva_driver.visible_windows("Select a file"), 10, "the open dialog")
     finally:
         app.stop()

@@ -37,7 +37,7 @@ Rectangle {
         del_cancel.forceActiveFocus(Qt.OtherFocusReason)
     }
 
-    Keys.onPressed: {
+    Keys.onPressed: function (event) {
         switch (event.key) {
         case Qt.Key_Escape:
             del_dialog.dismissed()

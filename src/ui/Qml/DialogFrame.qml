@@ -57,8 +57,8 @@ Rectangle {
     }
     Keys.onTabPressed: FocusChain.step(frame, true)
     Keys.onBacktabPressed: FocusChain.step(frame, false)
-    Keys.onReturnPressed: frame.pressDefault(event)
-    Keys.onEnterPressed: frame.pressDefault(event)
+    Keys.onReturnPressed: function (event) { frame.pressDefault(event) }
+    Keys.onEnterPressed: function (event) { frame.pressDefault(event) }
 
     function pressDefault(event) {
         if (defaultButton && defaultButton.visible && defaultButton.enabled)

@@ -80,7 +80,7 @@ Rectangle {
                 pressOnPress: true
                 markInset: 2
                 onActivated: menu.runEntry(index)
-                onOtherKey: {
+                onOtherKey: function (event) {
                     switch (event.key) {
                     case Qt.Key_Up:
                         menu.focusEntry(index - 1)

@@ -54,7 +54,7 @@ Item {
     // Press: as Enter on the cell (place a monitor, or open the port list).
     Accessible.onPressAction: cell.activated()
 
-    Keys.onPressed: cell.keyPressed(event)
+    Keys.onPressed: function (event) { cell.keyPressed(event) }
 
     Rectangle {
         anchors.fill: parent
@@ -70,7 +70,7 @@ Item {
         onEntered: cell.pointerOver()
         onPositionChanged: if (!pressed) cell.pointerOver()
         onExited: cell.pointerLeft()
-        onPressed: cell.bodyPressed(cell.x + mouse.x, cell.y + mouse.y)
+        onPressed: function (mouse) { cell.bodyPressed(cell.x + mouse.x, cell.y + mouse.y) }
     }
 
     Image {
@@ -100,7 +100,7 @@ Item {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             // The question opens as the mark is pressed.
-            onPressed: cell.deletePressed(cell.x + parent.x + mouse.x, cell.y + parent.y + mouse.y)
+            onPressed: function (mouse) { cell.deletePressed(cell.x + parent.x + mouse.x, cell.y + parent.y + mouse.y) }
         }
     }
 
@@ -134,7 +134,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onPressed: cell.portPressed(cell.x + parent.x + mouse.x, cell.y + parent.y + mouse.y)
+            onPressed: function (mouse) { cell.portPressed(cell.x + parent.x + mouse.x, cell.y + parent.y + mouse.y) }
             onClicked: cell.portClicked()
         }
     }

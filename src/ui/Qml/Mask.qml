@@ -18,7 +18,7 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
-        onPressed: mouse.accepted = true
-        onWheel: wheel.accepted = true
+        onPressed: function (mouse) { mouse.accepted = true }
+        onWheel: function (wheel) { wheel.accepted = true }
     }
 }

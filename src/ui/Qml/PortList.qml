@@ -71,7 +71,7 @@ Rectangle {
                 Accessible.selectable: true
                 Accessible.selected: index === port_list.currentPort
                 Accessible.onPressAction: port_list.rowActivated(index)
-                Keys.onPressed: port_list.keyPressed(event)
+                Keys.onPressed: function (event) { port_list.keyPressed(event) }
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

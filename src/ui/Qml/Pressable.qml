@@ -40,13 +40,13 @@ Rectangle {
     Accessible.description: description
     Accessible.focusable: true
     Accessible.onPressAction: control.activated(true)
-    Keys.onPressed: {
+    Keys.onPressed: function (event) {
         FocusChain.press(event, function () { control.activated(true) }, control.pressKeys)
         if (!event.accepted)
             control.otherKey(event)
     }
-    Keys.onTabPressed: event.accepted = FocusChain.step(control, true)
-    Keys.onBacktabPressed: event.accepted = FocusChain.step(control, false)
+    Keys.onTabPressed: function (event) { event.accepted = FocusChain.step(control, true) }
+    Keys.onBacktabPressed: function (event) { event.accepted = FocusChain.step(control, false) }
 
     MouseArea {
         id: area

@@ -47,7 +47,7 @@ Item {
         Accessible.onToggleAction: button.chosen()
         pressOnPress: true
         onActivated: button.chosen()
-        onOtherKey: {
+        onOtherKey: function (event) {
             switch (event.key) {
             case Qt.Key_Left:
             case Qt.Key_Right:
@@ -94,7 +94,7 @@ Item {
         Accessible.description: currentText
         // Only the user's choice of an entry changes monitors; the
         // editor setting the entry to show a monitor changes nothing.
-        onActivated: panel.entryActivated(index)
+        onActivated: function (index) { panel.entryActivated(index) }
     }
 
     Text {

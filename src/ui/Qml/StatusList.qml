@@ -73,8 +73,8 @@ Item {
         y: 45
         litPort: status.litPort
         keyPort: status.keyPort
-        onMarkerActivated: status.markerActivated(port, byKey)
-        onMarkerKey: status.markerKey(port, event)
+        onMarkerActivated: function (port, byKey) { status.markerActivated(port, byKey) }
+        onMarkerKey: function (port, event) { status.markerKey(port, event) }
         label: qsTranslate("mainWidget", "Primary")
         source: "../Images/img-rv480dl-P-0.png"
         firstPort: 1
@@ -86,8 +86,8 @@ Item {
         visible: status.twoUnits
         litPort: status.litPort
         keyPort: status.keyPort
-        onMarkerActivated: status.markerActivated(port, byKey)
-        onMarkerKey: status.markerKey(port, event)
+        onMarkerActivated: function (port, byKey) { status.markerActivated(port, byKey) }
+        onMarkerKey: function (port, event) { status.markerKey(port, event) }
         label: qsTranslate("mainWidget", "Secondary")
         source: "../Images/img-rv480dl-S-0.png"
         firstPort: 5

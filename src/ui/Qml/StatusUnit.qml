@@ -68,8 +68,8 @@ Item {
                         name: Arrangement.portName(port)
                         Accessible.selectable: true
                         Accessible.selected: parent.lit
-                        onActivated: unit.markerActivated(port, byKey)
-                        onOtherKey: unit.markerKey(port, event)
+                        onActivated: function (byKey) { unit.markerActivated(port, byKey) }
+                        onOtherKey: function (event) { unit.markerKey(port, event) }
                         width: 14
                         height: 14
                         radius: 3

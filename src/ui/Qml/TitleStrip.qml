@@ -31,7 +31,7 @@ Item {
         name: text
         pressKeys: [Qt.Key_Down]
         hoverEnabled: true
-        onActivated: button.clicked(byKey)
+        onActivated: function (byKey) { button.clicked(byKey) }
         color: button.hovered ? Style.paper : Style.blue
         Text {
             id: label
@@ -65,7 +65,7 @@ Item {
         x: 85
         width: 80
         text: qsTranslate("mainWidget", "File")
-        onClicked: strip.menuRequested(file_button, "menu.qml", 130, byKey)
+        onClicked: function (byKey) { strip.menuRequested(file_button, "menu.qml", 130, byKey) }
     }
 
     StripButton {
@@ -74,6 +74,6 @@ Item {
         x: file_button.x + file_button.width + 5
         width: 90
         text: qsTranslate("mainWidget", "Settings")
-        onClicked: strip.menuRequested(settings_button, "mouse_menu.qml", 160, byKey)
+        onClicked: function (byKey) { strip.menuRequested(settings_button, "mouse_menu.qml", 160, byKey) }
     }
 }

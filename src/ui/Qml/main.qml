@@ -230,7 +230,7 @@ Rectangle {
 
     function openFileDialog() {
         if (!open_file_Dialog) {
-            open_file_Dialog = Qt.createComponent("OpenFileDialog.qml").createObject(main, {
+            open_file_Dialog = Qt.createComponent("ProfileFileDialog.qml").createObject(main, {
                 "objectName": "open_file_Dialog", "title": qsTr("Select a file")
             })
             open_file_Dialog.accepted.connect(function () { main.loadFile(open_file_Dialog.fileUrl) })
@@ -308,7 +308,7 @@ Rectangle {
         pid: main.pid
         fw_version: 1061
         ap_version: 1061
-        onAnswered: main.firmwareAnswered(read)
+        onAnswered: function (read) { main.firmwareAnswered(read) }
     }
 
     // The switch is being written to: the pointer says why the window does
@@ -319,7 +319,7 @@ Rectangle {
 
     // Other keys are taken and ignored; Tab and Shift+Tab go on to the
     // window, which moves the focus along the controls.
-    Keys.onPressed: event.accepted = event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab
+    Keys.onPressed: function (event) { event.accepted = event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab }
 
     // The home page's controls are hidden under the editor, so that
     // neither Tab nor assistive technology reach them there.
@@ -329,15 +329,15 @@ Rectangle {
     MouseArea {
         id: dragArea
         anchors.fill: parent
-        onPressed: {
+        onPressed: function (mouse) {
             mouse.accepted = true
             main.hiddenPortDialog()
             windowFrame.beginDrag(dragArea, mouse.x, mouse.y)
         }
-        onPositionChanged: windowFrame.dragTo(mouse.x, mouse.y)
+        onPositionChanged: function (mouse) { windowFrame.dragTo(mouse.x, mouse.y) }
         onReleased: windowFrame.endDrag()
         onCanceled: windowFrame.endDrag()
-        onWheel: wheel.accepted = true
+        onWheel: function (wheel) { wheel.accepted = true }
     }
 
     BorderImage {
@@ -459,7 +459,7 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
-                onWheel: wheel.accepted = true
+                onWheel: function (wheel) { wheel.accepted = true }
             }
         }
     }
@@ -550,7 +550,7 @@ Rectangle {
             MouseArea {
                 anchors.fill: recentList
                 acceptedButtons: Qt.NoButton
-                onWheel: {
+                onWheel: function (wheel) {
                     var top = recentList.contentY - wheel.angleDelta.y / 2
                     recentList.contentY = Math.max(0, Math.min(top, recentList.contentHeight - recentList.height))
                 }

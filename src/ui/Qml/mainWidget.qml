@@ -4,7 +4,6 @@
 
 import QtQuick 2.7
 import QtQuick.Window 2.2
-import QtQuick.Dialogs 1.2
 import Orva.Arrangement 1.0
 import Qt.Quick.RV480Data 1.0
 import "profile.js" as Profile
@@ -67,7 +66,7 @@ Rectangle {
 
     // The editor itself is no stop of the Tab chain; while it holds the
     // keyboard, Tab and Shift+Tab go on from it.
-    Keys.onPressed: {
+    Keys.onPressed: function (event) {
         var step = FocusChain.tabStep(event)
         if (step !== 0 && mainlist.Window.activeFocusItem === mainlist) {
             FocusChain.moveFrom(mainlist, step > 0)
@@ -395,14 +394,14 @@ Rectangle {
     MouseArea {
         id: drag_area
         anchors.fill: parent
-        onPressed: {
+        onPressed: function (mouse) {
             mainlist.closeMenuBar()
             windowFrame.beginDrag(drag_area, mouse.x, mouse.y)
         }
-        onPositionChanged: windowFrame.dragTo(mouse.x, mouse.y)
+        onPositionChanged: function (mouse) { windowFrame.dragTo(mouse.x, mouse.y) }
         onReleased: windowFrame.endDrag()
         onCanceled: windowFrame.endDrag()
-        onWheel: wheel.accepted = true
+        onWheel: function (wheel) { wheel.accepted = true }
     }
 
     // Over the left end of the main window's head bar.
@@ -412,7 +411,7 @@ Rectangle {
         y: -33
         z: 2
         onLogoClicked: main.show_About()
-        onMenuRequested: mainlist.showMenu(button, file, menuWidth, byKey)
+        onMenuRequested: function (button, file, menuWidth, byKey) { mainlist.showMenu(button, file, menuWidth, byKey) }
     }
 
     Loader {
@@ -497,7 +496,7 @@ Rectangle {
         StatusList {
             litPort: mainlist.status_port
             twoUnits: main.phase !== "R0"
-            onPortActivated: mainlist.selectMonitor(port)
+            onPortActivated: function (port) { mainlist.selectMonitor(port) }
         }
 
         Separator { y: 168 }
@@ -507,8 +506,8 @@ Rectangle {
             model: mainlist.gridModel.resModel
             currentIndex: mainlist.gridModel.resolutionIndex
             orientation: mainlist.s_orientation
-            onEntryActivated: mainlist.gridModel.chooseResolution(entry)
-            onOrientationChosen: mainlist.gridModel.setOrientation(arrange)
+            onEntryActivated: function (entry) { mainlist.gridModel.chooseResolution(entry) }
+            onOrientationChosen: function (arrange) { mainlist.gridModel.setOrientation(arrange) }
         }
 
         Separator { y: 347 }
@@ -516,7 +515,7 @@ Rectangle {
         RatioPanel {
             id: ratio_panel
             y: 361
-            onValueMoved: mainlist.setZoomValue(value)
+            onValueMoved: function (value) { mainlist.setZoomValue(value) }
         }
 
         Separator { y: 430 }
@@ -546,12 +545,10 @@ Rectangle {
         }
     }
 
-    FileDialog {
+    ProfileFileDialog {
         id: save_file_Dialog
         title: qsTr("Input the file name")
         selectExisting: false
-        nameFilters: ["List Files (*.dl)"]
-        selectedNameFilter: "List Files (*.dl)"
         defaultSuffix: "dl"
         onAccepted: mainlist.saveTolocal(Profile.withProfileExtension(fileUrl.toString()))
     }
@@ -570,7 +567,7 @@ Rectangle {
         visible: mainlist.deviceBusy
         acceptedButtons: Qt.AllButtons
         hoverEnabled: true
-        onWheel: wheel.accepted = true
+        onWheel: function (wheel) { wheel.accepted = true }
     }
 
     // Hosts the upload popup; covers the main window's head row as well.

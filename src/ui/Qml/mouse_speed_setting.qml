@@ -38,7 +38,7 @@ Item {
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        onWheel: wheel.accepted = true
+        onWheel: function (wheel) { wheel.accepted = true }
     }
     Mask {}
 

@@ -34,8 +34,8 @@ Item {
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
-        onPressed: mouse.accepted = true
-        onWheel: wheel.accepted = true
+        onPressed: function (mouse) { mouse.accepted = true }
+        onWheel: function (wheel) { wheel.accepted = true }
     }
 
     Mask {}

@@ -178,19 +178,36 @@ QString TestSupport::environment(const QString &name) const
     return qEnvironmentVariable(name.toLocal8Bit().constData());
 }
 
-bool TestSupport::acceptFileDialog(const QString &path) const
+namespace {
+
+// The desktop's file dialog on the screen, if any.
+QFileDialog *shownFileDialog()
 {
-    const auto windows = QApplication::topLevelWidgets();
+    const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         auto *dialog = qobject_cast<QFileDialog *>(window);
-        if (dialog && dialog->isVisible()) {
-            dialog->selectFile(path);
-            // As its accept button does (the slot is not public in QFileDialog).
-            QMetaObject::invokeMethod(dialog, "accept");
-            return true;
-        }
+        if (dialog && dialog->isVisible())
+            return dialog;
     }
-    return false;
+    return nullptr;
+}
+
+} // namespace
+
+QString TestSupport::widgetFileDialogFilter() const
+{
+    const QFileDialog *dialog = shownFileDialog();
+    return dialog ? dialog->selectedNameFilter() : QString();
+}
+
+bool TestSupport::acceptWidgetFileDialog(const QString &path) const
+{
+    QFileDialog *dialog = shownFileDialog();
+    if (!dialog)
+        return false;
+    dialog->selectFile(path);
+    static_cast<QDialog *>(dialog)->accept();
+    return true;
 }
 
 QmlTestSetup::QmlTestSetup() = default;

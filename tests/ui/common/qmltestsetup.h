@@ -117,10 +117,11 @@ public:
     // The value of an environment variable ("" when unset), for suites
     // that take a destination from their caller (screenshots).
     Q_INVOKABLE QString environment(const QString &name) const;
-    // The desktop's file dialog on the screen: `path` chosen in it and the
-    // choice accepted, as typing the path into its name field and pressing
-    // its accept button do. False when no such dialog is shown.
-    Q_INVOKABLE bool acceptFileDialog(const QString &path) const;
+    // The desktop's file dialog, a widgets window: the name filter the one
+    // shown has selected ("" when none is shown), and `path` typed into it
+    // and taken, as Enter in its name field does (false when none is shown).
+    Q_INVOKABLE QString widgetFileDialogFilter() const;
+    Q_INVOKABLE bool acceptWidgetFileDialog(const QString &path) const;
 
 private:
     QString m_home;

@@ -209,10 +209,11 @@ TestCase {
         return null
     }
 
-    // A file dialog opens in `folder` (a file URL). The desktop's dialog
-    // gives its folder back without a closing slash.
-    function compareFolder(dialog, folder) {
-        compare(String(dialog.folder).replace(/\/$/, ""), folder.replace(/\/$/, ""))
+    // The folder a file dialog shows, as a folder URL ending in "/" (the
+    // desktop's dialog gives it without the "/" it was set with).
+    function dialogFolder(dialog) {
+        var folder = dialog.folder.toString()
+        return folder.endsWith("/") ? folder : folder + "/"
     }
 
     // The plain document inside a profile file.

@@ -94,8 +94,10 @@ Item {
             var dialog = fileDialog("Select a file")
             tryVerify(function () { return dialog.visible })
             compare(dialog.nameFilters, ["List Files (*.dl)"])
-            compareFolder(dialog, data.opened ? url.substring(0, url.lastIndexOf("/") + 1)
-                                              : encrypt.get_userdocument_path())
+            if (data.opened)
+                compare(dialogFolder(dialog), url.substring(0, url.lastIndexOf("/") + 1))
+            else
+                compare(dialogFolder(dialog), encrypt.get_userdocument_path())
             dialog.close()
         }
 
@@ -136,8 +138,9 @@ Item {
                 tryVerify(function () { return saveDialog.visible })
                 compare(saveDialog.nameFilters, ["List Files (*.dl)"])
                 verify(!saveDialog.selectExisting)
-                compareFolder(saveDialog, data.from === "file" ? url.substring(0, url.lastIndexOf("/") + 1)
-                                                               : encrypt.get_userdocument_path())
+                compare(dialogFolder(saveDialog),
+                        data.from === "file" ? url.substring(0, url.lastIndexOf("/") + 1)
+                                             : encrypt.get_userdocument_path())
                 saveDialog.close()
                 compare(main.is_saved, 0)
             }
@@ -221,7 +224,8 @@ Item {
             var button = child(data.button)
             mouseClick(button)
             verify(loader.visible)
-            verify(loader.source.toString().indexOf(data.file) > 0)
+            // Qt 6 keeps the source as it was set (relative), Qt 5 resolved.
+            compare(loader.source.toString().split("/").pop(), data.file)
             compare(loader.width, data.width)
             // Centred under its button.
             var buttonPos = button.mapToItem(editor, 0, 0)

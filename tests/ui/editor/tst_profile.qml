@@ -118,9 +118,9 @@ Item {
             compare(editor.m_index, (first.row - 1) * 11 + first.col - 1)
         }
 
-        // "Save as" with a name typed into the desktop's save dialog:
-        // ".dl" is added when the name has no extension, so the Open
-        // dialog's filter shows the file.
+        // "Save as" with a name typed into the desktop's save dialog: ".dl"
+        // is added when the name has no extension, so the Open dialog's
+        // filter shows the file.
         function test_save_as_extension_data() {
             return [
                 { tag: "no extension", typed: "layout", file: "layout.dl" },
@@ -139,9 +139,11 @@ Item {
             var dialog = fileDialog("Input the file name")
             verify(dialog.visible)
             compare(dialog.nameFilters, ["List Files (*.dl)"])
-            compare(dialog.selectedNameFilter, "List Files (*.dl)")
-            verify(testSupport.acceptFileDialog(testSupport.home + "/saveas/" + data.typed), "the save dialog on the screen")
-            tryVerify(function () { return !dialog.visible })
+            // The desktop's dialog, a window of its own.
+            compare(testSupport.widgetFileDialogFilter(), "List Files (*.dl)")
+            verify(testSupport.acceptWidgetFileDialog(testSupport.home + "/saveas/" + data.typed),
+                   "the save dialog's window")
+            verify(!dialog.visible)
             var url = testSupport.fileUrl("saveas/" + data.file)
             compare(main.alert_dialog_info.msg, "Save successfully. \r\n" + main.urlToPath(url))
             compare(main.filePath.toString(), url)

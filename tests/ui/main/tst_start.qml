@@ -104,8 +104,8 @@ Item {
             verify(dialog !== null)
             compare(dialog.title, "Select a file")
             compare(dialog.nameFilters, ["List Files (*.dl)"])
-            // The desktop's dialog gives its folder back without a closing slash.
-            compare(String(dialog.folder).replace(/\/$/, ""), encrypt.get_userdocument_path().replace(/\/$/, ""))
+            // The desktop's dialog gives the folder without the "/" it was set with.
+            compare(dialog.folder.toString().replace(/([^/])$/, "$1/"), encrypt.get_userdocument_path())
             tryVerify(function () { return dialog.visible })
             dialog.close()
             main.openFileDialog()

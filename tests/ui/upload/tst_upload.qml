@@ -87,7 +87,7 @@ Item {
     // (the probe's samples would miss the ends of a wait on a busy machine).
     Connections {
         target: probe.running ? testCase.bridge : null
-        onBusyChanged: {
+        function onBusyChanged() {
             var now = Date.now()
             if (testCase.bridge.busy)
                 probe.busyStartedAt = now
@@ -98,7 +98,7 @@ Item {
 
     Connections {
         target: root.Window.window
-        onFrameSwapped: {
+        function onFrameSwapped() {
             if (!probe.running)
                 return
             var now = Date.now()
