@@ -125,6 +125,8 @@ def qml_module_packages(source):
     not the project's own, found through the package owning the qmldir."""
     imports = set()
     for path in glob.glob(os.path.join(source, "src", "**", "*.qml"), recursive=True):
+        if os.sep + "qt6" + os.sep in path:
+            continue   # the files a Qt 6 build takes instead; the packages are built with Qt 5
         with open(path, encoding="utf-8") as f:
             for line in f:
                 match = re.match(r"^import\s+([A-Za-z][\w.]*)\s+(\d+)\.\d+", line)
@@ -173,7 +175,8 @@ def check_control(args, debs, fields, roots):
           "rv480dl's dependency on the library has no version from its symbols file")
     modules = qml_module_packages(args.source)
     print("QML imports and their packages:", ", ".join("%s: %s" % kv for kv in sorted(modules.items())))
-    check(len(modules) >= 5, "the screens' QML modules were not found on this machine: %s" % modules)
+    check({"QtQuick", "QtQuick.Window", "QtQuick.Templates", "QtQuick.Dialogs"} <= set(modules),
+          "the screens' QML modules were not found on this machine: %s" % modules)
     for module, package in sorted(modules.items()):
         check(package in tool, "rv480dl does not depend on %s for the screens' import %s" % (package, module))
     check("qtwayland5" in depends(fields["rv480dl"].get("Recommends", "") + "," + fields["rv480dl"].get("Depends", "")),

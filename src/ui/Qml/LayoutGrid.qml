@@ -348,15 +348,15 @@ Item {
                                                                            model.orientation)
                                  : model.enable ? qsTranslate("mainWidget", "empty")
                                  : qsTranslate("mainWidget", "not available")
-                        onBodyPressed: {
+                        onBodyPressed: function (gx, gy) {
                             layout.cellPressed(index, gx, gy)
                             layout.gridBodyPressed()
                         }
-                        onDeletePressed: {
+                        onDeletePressed: function (gx, gy) {
                             layout.cellPressed(index, gx, gy)
                             layout.openDelDialog()
                         }
-                        onPortPressed: layout.cellPressed(index, gx, gy)
+                        onPortPressed: function (gx, gy) { layout.cellPressed(index, gx, gy) }
                         onPortClicked: layout.openPortList(index)
                         onPointerOver: {
                             layout.hover_cell = index
@@ -365,7 +365,7 @@ Item {
                         onPointerLeft: if (layout.hover_cell === index) layout.hover_cell = -1
                         onActivated: layout.activateCell(index)
                         onDeleteAsked: layout.askDeleteCell(index)
-                        onKeyPressed: layout.cellKey(index, event)
+                        onKeyPressed: function (event) { layout.cellKey(index, event) }
                     }
                 }
 
@@ -377,10 +377,10 @@ Item {
                     model: layout.model.portModel
                     litRow: layout.port_list_row
                     currentPort: layout.port_list_current
-                    onRowEntered: layout.port_list_row = port
-                    onRowPressed: layout.choosePort(port)
-                    onRowActivated: layout.choosePortByKey(port)
-                    onKeyPressed: layout.portListKey(event)
+                    onRowEntered: function (port) { layout.port_list_row = port }
+                    onRowPressed: function (port) { layout.choosePort(port) }
+                    onRowActivated: function (port) { layout.choosePortByKey(port) }
+                    onKeyPressed: function (event) { layout.portListKey(event) }
                     onFocusEntered: layout.focusPortRow()
                 }
             }

@@ -37,7 +37,7 @@ Item {
         x: 20
         y: 29
         width: 120
-        height: groove.extent
+        implicitHeight: groove.extent
         from: 1
         to: 150
         stepSize: 1
@@ -53,8 +53,6 @@ Item {
         background: WidgetStyleItem {
             id: groove
             element: WidgetStyleItem.Slider
-            width: ratio_slider.width
-            height: ratio_slider.height
             // The style counts in hundredths of the value.
             minimum: ratio_slider.from * 100
             maximum: ratio_slider.to * 100
