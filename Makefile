@@ -74,11 +74,10 @@ test-asan: deps
 	ctest --test-dir $(ASAN_BUILD) -L unit --output-on-failure -j$(JOBS)
 
 # The same sources built with Qt 6 in their own folder (Qt 5.15 stays the
-# default everywhere else), and the tests of QT6_TEST_LABELS run there. The
-# screens' suites (labels gui, e2e, a11y) are built as well; they are left out
-# of the default labels while the screens import Qt Quick Controls 1, which
-# Qt 6 does not have.
-QT6_TEST_LABELS ?= unit|integration|source
+# default everywhere else), and the tests of QT6_TEST_LABELS run there: all but
+# the packages (built against Qt 5) and the fuzz targets (the encryption
+# library and the parser, which do not depend on Qt's version).
+QT6_TEST_LABELS ?= unit|integration|source|gui|e2e|a11y
 test-qt6: deps
 	cmake -S . -B $(QT6_BUILD) -DORVA_QT_MAJOR=6 -DORVA_WERROR=ON
 	cmake --build $(QT6_BUILD) -j$(JOBS)
