@@ -32,7 +32,8 @@ PACKAGES += debootstrap fontconfig  # make deb-clean-root; the packaging test's 
 PACKAGES += qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev qt6-l10n-tools \
 	qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls qml6-module-qt-labs-platform \
 	qml6-module-qtquick-layouts qml6-module-qttest qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-settings \
-	qt6-wayland  # make test-qt6: the same sources built with Qt 6
+	qml6-module-qtquick-templates qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript \
+	qt6-qpa-plugins qt6-wayland  # make test-qt6: the same sources built with Qt 6 (Debian's QML modules name no other)
 
 .PHONY: all deps configure build run test test-asan test-qt6 fuzz lupdate install deb clean
 .PHONY: dist deb-clean-root
