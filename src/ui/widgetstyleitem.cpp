@@ -84,44 +84,49 @@ void WidgetStyleItem::changeLook()
     emit lookChanged();
 }
 
-#define ORVA_STYLE_SETTER(Setter, member, Type)                                                                       \
-    void WidgetStyleItem::Setter(Type v)                                                                              \
-    {                                                                                                                  \
-        if (member == v)                                                                                               \
-            return;                                                                                                    \
-        member = v;                                                                                                    \
-        changeLook();                                                                                                  \
-    }
+namespace {
+
+// Whether `member` took a new `value`.
+template<typename T, typename V>
+bool assign(T &member, const V &value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+} // namespace
 
 void WidgetStyleItem::setElement(Element element)
 {
-    if (m_element == element)
-        return;
-    m_element = element;
-    changeLook();
-    emit extentChanged();
+    if (assign(m_element, element)) {
+        changeLook();
+        emit extentChanged();
+    }
 }
 
 void WidgetStyleItem::setHorizontal(bool horizontal)
 {
-    if (m_horizontal == horizontal)
-        return;
-    m_horizontal = horizontal;
-    changeLook();
-    emit extentChanged();
+    if (assign(m_horizontal, horizontal)) {
+        changeLook();
+        emit extentChanged();
+    }
 }
 
-ORVA_STYLE_SETTER(setMinimum, m_minimum, int)
-ORVA_STYLE_SETTER(setMaximum, m_maximum, int)
-ORVA_STYLE_SETTER(setValue, m_value, int)
-ORVA_STYLE_SETTER(setStep, m_step, int)
-ORVA_STYLE_SETTER(setSunken, m_sunken, bool)
-ORVA_STYLE_SETTER(setHover, m_hover, bool)
-ORVA_STYLE_SETTER(setHasFocus, m_hasFocus, bool)
-ORVA_STYLE_SETTER(setKeyboardFocus, m_keyboardFocus, bool)
-ORVA_STYLE_SETTER(setActiveControl, m_activeControl, const QString &)
-
-#undef ORVA_STYLE_SETTER
+void WidgetStyleItem::setMinimum(int minimum) { if (assign(m_minimum, minimum)) changeLook(); }
+void WidgetStyleItem::setMaximum(int maximum) { if (assign(m_maximum, maximum)) changeLook(); }
+void WidgetStyleItem::setValue(int value) { if (assign(m_value, value)) changeLook(); }
+void WidgetStyleItem::setStep(int step) { if (assign(m_step, step)) changeLook(); }
+void WidgetStyleItem::setSunken(bool sunken) { if (assign(m_sunken, sunken)) changeLook(); }
+void WidgetStyleItem::setHover(bool hover) { if (assign(m_hover, hover)) changeLook(); }
+void WidgetStyleItem::setHasFocus(bool hasFocus) { if (assign(m_hasFocus, hasFocus)) changeLook(); }
+void WidgetStyleItem::setKeyboardFocus(bool keyboardFocus) { if (assign(m_keyboardFocus, keyboardFocus)) changeLook(); }
+void WidgetStyleItem::setActiveControl(const QString &activeControl)
+{
+    if (assign(m_activeControl, activeControl))
+        changeLook();
+}
 
 void WidgetStyleItem::fillCommon(QStyleOption &option) const
 {
