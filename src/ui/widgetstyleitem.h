@@ -14,7 +14,7 @@
 //
 // It needs the application to be a QApplication, whose style it draws with.
 // The picture is painted at the window's device pixel ratio into an image
-// and shown unscaled, so that it is exactly what the style paints.
+// and shown unfiltered over the item, so that it is what the style paints.
 
 #include <QImage>
 #include <QQuickItem>
@@ -86,9 +86,6 @@ public:
     Q_INVOKABLE QRectF subControlRect(const QString &part) const;
     // The part at (x, y), by the names above, or "none".
     Q_INVOKABLE QString hitTest(qreal x, qreal y) const;
-
-    // The last picture painted, for tests.
-    QImage picture() const { return m_image; }
 
 signals:
     void lookChanged();
